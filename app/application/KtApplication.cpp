@@ -3,19 +3,20 @@
 #include "application/DataParts.h"
 #include "application/DeviceDataDocument.h"
 #include "application/InterfaceUtilities.h"
-#include "platform/WholeFile.h"
 #include "application/KtNativeEventFilter.h"
 #include "application/StartupOptions.h"
 #include "application/TamberLibData.h"
 #include "application/UpdateInstaller.h"
 #include "bridge/SessionLogging.h"
-#include "platform/CapsLockState.h"
-#include "platform/StateFolder.h"
-#include "services/KtDebugLog.h"
-#include "services/KtSettings.h"
 #include "models/KtCurrencies.h"
 #include "models/KtCustomNetworks.h"
 #include "models/KtDevices.h"
+#include "models/KtWallets.h"
+#include "platform/CapsLockState.h"
+#include "platform/StateFolder.h"
+#include "platform/WholeFile.h"
+#include "services/KtDebugLog.h"
+#include "services/KtSettings.h"
 #include "types/WalletTypeTable.h"
 
 #include <tamberlib/LibraryVersionSettings.h>
@@ -353,6 +354,45 @@ void KtApplication::onNetworkStatus(KtInfo::NetworkStatusE status, KtInfo::Error
     KtInfo::WalletTypeE walletType)
 {
     announceNetwork(network_.add(status, errorCode, description, walletType));
+}
+
+void KtApplication::setWallets(KtWallets* wallets)
+{
+    wallets_ = wallets;
+    if (!wallets_)
+        return;
+    connect(wallets_, &QAbstractItemModel::rowsInserted, this, &KtApplication::scopeNetworkStatus);
+    connect(wallets_, &QAbstractItemModel::rowsRemoved, this, &KtApplication::scopeNetworkStatus);
+    connect(wallets_, &QAbstractItemModel::modelReset, this, &KtApplication::scopeNetworkStatus);
+    scopeNetworkStatus();
+}
+
+void KtApplication::scopeNetworkStatus()
+{
+    // A view-only copy lists every currency the library knows, and the currency list asks their
+    // services (a staking network's pools, say) for networks the copy holds nothing on: its line
+    // speaks only of the networks of its wallets, as a hardware device's does of its own.
+    std::optional<QSet<quint32>> scope;
+    const uchar device = lib_ ? lib_->currentDevice() : uchar(0xFF);
+    const int row = devices_ && device != 0xFF ? devices_->findById(device) : -1;
+    if (row >= 0 && devices_->data(devices_->index(row, 0), KtDevices::ViewOnlyRole).toBool()) {
+        QSet<quint32> networks;
+        const int wallets = wallets_ ? wallets_->rowCount() : 0;
+        for (int i = 0; i < wallets; ++i)
+            networks.insert(quint32(
+                ::parentType(wallets_->data(wallets_->index(i, 0), KtWallets::WalletTypeRole).toUInt())));
+        scope = networks;
+    }
+    if (scope == networkScope_)
+        return;
+    networkScope_ = scope;
+    if (!scope) {
+        announceNetwork(network_.setScope({}));
+        return;
+    }
+    announceNetwork(network_.setScope([networks = *scope](KtInfo::WalletTypeE type) {
+        return networks.contains(quint32(::parentType(quint32(type))));
+    }));
 }
 
 void KtApplication::announceNetwork(const NetworkStatusBook::Result& result)
@@ -747,6 +787,7 @@ void KtApplication::onCurrentDeviceChanged(uchar newId)
     // Replaced already: the newer change is announced next.
     if (lib_ && newId != lib_->currentDevice())
         return;
+    scopeNetworkStatus();
     if (newId == 0xFF) {
         backups_.clear();
         // Locked: a timer started before (by the popups the lock closes, say) has nothing left to

@@ -26,24 +26,26 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFutureWatcher>
-#include <QKeySequence>
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QMap>
 #include <QNetworkReply>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
-#include <QWaitCondition>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QWaitCondition>
 #include <QtQml/qqmlregistration.h>
 
 #include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 struct deviceDataSourcesS;
 class QApplication;
@@ -54,6 +56,7 @@ class QQmlEngine;
 class KtCurrencies;
 class KtCustomNetworks;
 class KtDevices;
+class KtWallets;
 class KtNativeEventFilter;
 class KtSettings;
 class TamberLibData;
@@ -231,6 +234,10 @@ public:
     ImageCache &gradientImages() { return gradientImages_; }
     ImageCache &mobileQrImages() { return mobileQrImages_; }
 
+    // The current device's wallets, whose networks a view-only copy's network status counts (the
+    // composition root's, set once after construction; not owned).
+    void setWallets(KtWallets* wallets);
+
     // Tests: the length of a minute of the inactivity timer in milliseconds (60000) and the clock
     // of the network window (speed: its milliseconds in one real millisecond, which its timer
     // keeps to).
@@ -305,6 +312,9 @@ private:
     void startInactivity(quint32 minutes);
     // The change signals and the currency model's statuses after the network window changed.
     void announceNetwork(const NetworkStatusBook::Result& result);
+    // The networks the overall network status and the failed networks count: a view-only copy's are
+    // those it holds wallets of, a hardware device's all.
+    void scopeNetworkStatus();
     void printImages(const QVariantList &images);
     void onFirmwareUpdated(KtInfo::ErrorCodeE err, uchar device, QByteArray *firmwareData);
     void onAlert(QString component, uint severity, QString message, QDateTime date);
@@ -334,6 +344,7 @@ private:
     KtSettings *settings_ = nullptr;
     KtCurrencies *currencies_ = nullptr;
     KtDevices *devices_ = nullptr;
+    KtWallets* wallets_ = nullptr;
     KtCustomNetworks *customNetworks_ = nullptr;
     TamberLibData *root_ = nullptr;
     QClipboard *clipboard_ = nullptr;
@@ -354,6 +365,8 @@ private:
     QHash<QString, QString> gradientParameters_;
     ImageCache mobileQrImages_;
     NetworkStatusBook network_;
+    // The networks (parent types) the network status counts now; nothing: all of them.
+    std::optional<QSet<quint32>> networkScope_;
     QVariantList printList_;
     QMap<QString, QString> mappings_;
     qint32 mappingCounter_ = 0;

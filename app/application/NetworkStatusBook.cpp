@@ -61,8 +61,10 @@ NetworkStatusBook::Result NetworkStatusBook::add(KtInfo::NetworkStatusE status, 
     QList<KtInfo::WalletTypeE> emptied;
     leave(now, result, emptied);
     // Stamps are in arrival order; a test's clock set back keeps the order of arrival.
-    history_.append({ status, errorCode, description, walletType, now });
-    ++(status == KtInfo::NS_OK ? ok_ : failures_);
+    const bool counted = inScope(walletType);
+    history_.append({ status, errorCode, description, walletType, now, counted });
+    if (counted)
+        ++(status == KtInfo::NS_OK ? ok_ : failures_);
     if (walletType != KtInfo::WT_err_walletType) {
         outcomes_[walletType].append({ status, errorCode });
         noteChanged(result.changed, walletType);
@@ -79,7 +81,8 @@ bool NetworkStatusBook::leave(qint64 now, Result& result, QList<KtInfo::WalletTy
     const qsizetype before = first_;
     while (first_ < history_.size() && history_.at(first_).stamp < limit) {
         const Event& old = history_.at(first_++);
-        --(old.status == KtInfo::NS_OK ? ok_ : failures_);
+        if (old.counted)
+            --(old.status == KtInfo::NS_OK ? ok_ : failures_);
         if (old.walletType == KtInfo::WT_err_walletType)
             continue;
         // Events leave in arrival order, so the type's oldest is this one.
@@ -111,13 +114,48 @@ void NetworkStatusBook::conclude(Result& result, const QList<KtInfo::WalletTypeE
         if (list != outcomes_.cend() && list->isEmpty())
             outcomes_.remove(type);
     }
+    concludeStatus(result);
+}
 
+void NetworkStatusBook::concludeStatus(Result& result)
+{
     const KtInfo::NetworkStatusE overall
         = failures_ > ok_ ? KtInfo::NS_Failed : (failures_ > 0 ? KtInfo::NS_Limited : KtInfo::NS_OK);
     if (overall != status_) {
         status_ = overall;
         result.statusChanged = true;
     }
+}
+
+bool NetworkStatusBook::inScope(KtInfo::WalletTypeE walletType) const
+{
+    return walletType == KtInfo::WT_err_walletType || !scope_ || scope_(walletType);
+}
+
+NetworkStatusBook::Result NetworkStatusBook::setScope(Scope scope)
+{
+    Result result;
+    QMutexLocker locker(&lock_);
+    scope_ = std::move(scope);
+    // The window as it is: its per-type events do not change, only what counts of them.
+    ok_ = 0;
+    failures_ = 0;
+    for (qsizetype at = first_; at < history_.size(); ++at) {
+        Event& event = history_[at];
+        event.counted = inScope(event.walletType);
+        if (event.counted)
+            ++(event.status == KtInfo::NS_OK ? ok_ : failures_);
+    }
+    QList<KtInfo::WalletTypeE> types = outcomes_.keys();
+    for (auto it = failed_.cbegin(); it != failed_.cend(); ++it)
+        if (!outcomes_.contains(it.key()))
+            types.append(it.key());
+    for (const KtInfo::WalletTypeE type : std::as_const(types))
+        if (refreshFailed(type))
+            result.failedChanged = true;
+    concludeStatus(result);
+    result.outcomes = outcomes_;
+    return result;
 }
 
 void NetworkStatusBook::arm(bool restart)
@@ -165,6 +203,8 @@ std::optional<qint64> NetworkStatusBook::nextLeave() const
 
 bool NetworkStatusBook::refreshFailed(KtInfo::WalletTypeE walletType)
 {
+    if (!inScope(walletType))
+        return failed_.remove(walletType) > 0;
     const QList<QPair<KtInfo::NetworkStatusE, KtInfo::ErrorCodeE>> events = outcomes_.value(walletType);
     for (const auto& event : events) {
         if (event.first == KtInfo::NS_OK)

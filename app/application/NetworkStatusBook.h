@@ -6,7 +6,10 @@
 // Time comes from a monotonic clock, which tests replace, and the timer follows it: the wall clock
 // set back or forward (by hand, or by the time service) changes nothing. An event costs the work
 // of its own wallet type and of the events leaving, never a walk over the whole window (a
-// backend down with hundreds of currencies sends thousands a minute).
+// backend down with hundreds of currencies sends thousands a minute). The overall status and the
+// failed types count only the types of a scope when one is given (a view-only copy's networks):
+// events of other types stay in the window and in the per-type events, and events of no
+// particular type always count.
 
 #include "models/KtCurrencies.h"
 #include "types/KtInfo.h"
@@ -58,6 +61,11 @@ public:
     Result add(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode, const QString& description,
         KtInfo::WalletTypeE walletType);
 
+    // Whether a wallet type's events count for the overall status and the failed types; none: every
+    // type's do. The events in the window are counted again with it.
+    using Scope = std::function<bool(KtInfo::WalletTypeE)>;
+    Result setScope(Scope scope);
+
     KtInfo::NetworkStatusE status() const { return status_; }
     // [{"walletType", "errorCode"}] in ascending order of wallet type.
     QVariantList failedCurrencies() const;
@@ -72,6 +80,7 @@ private:
         QString description;
         KtInfo::WalletTypeE walletType;
         qint64 stamp;
+        bool counted; // for the overall status (the scope's answer when the event came or was recounted)
     };
 
     // Under the lock: takes out the events older than the window at now, noting their types in
@@ -81,6 +90,10 @@ private:
     void conclude(Result& result, const QList<KtInfo::WalletTypeE>& emptied);
     // The failed map's entry of a type from its events in the window.
     bool refreshFailed(KtInfo::WalletTypeE walletType);
+    // Under the lock: whether the scope counts the events of the type.
+    bool inScope(KtInfo::WalletTypeE walletType) const;
+    // Under the lock: the overall status from the counts, noted in result when it changed.
+    void concludeStatus(Result& result);
     // Under the lock: the timer for the oldest event's leave (again when restart, else only when
     // it is not running).
     void arm(bool restart);
@@ -89,6 +102,7 @@ private:
     Clock clock_;
     double speed_ = 1.0;
     Listener listener_;
+    Scope scope_;
     QTimer timer_;
     mutable QRecursiveMutex lock_;
     QList<Event> history_;

@@ -247,6 +247,7 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
         lib_, application, engine, settings_, devices_, currencies_, customNetworks_, this, nullptr);
     connect(lib_, &KtLib::logIt, this, &TamberLibData::onLogData);
     wallets_ = new KtWallets(lib_, fiatCurrencies_, currencies_, application_, settings_);
+    application_->setWallets(wallets_);
     passMan_ = new KtPassMan(settings_, currencies_, wallets_, devices_);
     currencies_->setWallets(wallets_);
     devices_->setWallets(wallets_);

@@ -391,12 +391,6 @@ KtDevices::ReadResult KtDevices::runRead(const ReadRequest &request)
         for (int device : lib_->Devices())
             result.rows.append(readDeviceRow(uchar(device)));
         break;
-    case ReadKind::PassId: {
-        QByteArray userData;
-        result.status = lib_->WalletUserData(request.device, request.walletType, request.address, &userData,
-            nullptr, &result.passId);
-        break;
-    }
     case ReadKind::ViewOnlyName:
         break;
     }
@@ -445,14 +439,6 @@ void KtDevices::applyRead(const ReadResult &result)
     case ReadKind::Refresh:
         if (live)
             applyRefreshedRow(result);
-        break;
-    case ReadKind::PassId:
-        if (live && result.status == KtInfo::EC_NO_ERROR) {
-            QMutexLocker locker(&lock_);
-            const int row = rowOfDeviceLocked(request.device);
-            if (row >= 0)
-                rows_[row].passId = result.passId;
-        }
         break;
     case ReadKind::ViewOnlyName:
         if (!request.userData.isEmpty()) {
@@ -693,25 +679,17 @@ void KtDevices::onWalletUserDataSet(KtInfo::ErrorCodeE err, uchar device, KtInfo
     emit deviceUserDataSet(err, device, walletType, sourcePublicID, userData);
 }
 
-void KtDevices::onPasswordChanged(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString address)
+void KtDevices::onPasswordChanged(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE, QString address)
 {
     if (!address.isEmpty())
         return;
-    // The old global password refused: the device has one, which its row may not know yet (set
-    // after the row was read). The row is read again, so that it tells whether the device asks for
-    // its PIN as it answers now.
-    if (err == KtInfo::EC_SECURITY_CONDITION_NOT_SATISFIED && rowOfDevice(device) >= 0) {
+    // The global password set or changed (a first one locks the device until its PIN is entered),
+    // or the old one refused (the device has one, which its row may not know yet: set after the
+    // row was read): the row is read again, so that it tells whether the device asks for its PIN as
+    // it answers now, and holds its new password id. A device that asks for its PIN is no new one.
+    if ((err == KtInfo::EC_NO_ERROR || err == KtInfo::EC_SECURITY_CONDITION_NOT_SATISFIED)
+        && rowOfDevice(device) >= 0)
         readRowAgain(ReadKind::Refresh, device, err);
-        return;
-    }
-    if (err != KtInfo::EC_NO_ERROR)
-        return;
-    ReadRequest request;
-    request.kind = ReadKind::PassId;
-    request.device = device;
-    request.walletType = walletType;
-    request.address = address;
-    requestRead(request);
 }
 
 void KtDevices::onWalletTypesFilled(KtInfo::ErrorCodeE err, uchar device, QList<KtInfo::WalletTypeE> types)

@@ -207,7 +207,7 @@ protected:
     QVariant field(const deviceRowS &row, int role) const override;
 
 private:
-    enum class ReadKind { Arrival, Reload, PinRefresh, ForgetRefresh, Refresh, PassId, ViewOnlyName };
+    enum class ReadKind { Arrival, Reload, PinRefresh, ForgetRefresh, Refresh, ViewOnlyName };
     // One read of the device-row worker.
     struct ReadRequest {
         quint64 token = 0;
@@ -215,8 +215,6 @@ private:
         uchar device = 0xFF;
         bool announce = false; // Reload: a changed list to announce; ViewOnlyName: the outcome
         KtInfo::ErrorCodeE err = KtInfo::EC_NO_ERROR; // PinRefresh, ForgetRefresh: the answer to forward
-        KtInfo::WalletTypeE walletType = KtInfo::WT_err_walletType; // PassId
-        QString address; // PassId
         QString fileName; // ViewOnlyName
         QByteArray userData; // ViewOnlyName: the copy's name
     };
@@ -224,8 +222,6 @@ private:
         ReadRequest request;
         bool done = false; // false: the read was dropped before it ran, or the worker could not start
         QList<deviceRowS> rows;
-        quint8 passId = 0;
-        KtInfo::ErrorCodeE status = KtInfo::EC_NO_ERROR;
     };
 
     // The device queries of one row, on the calling thread.

@@ -445,7 +445,12 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
     queueStatusCheck(type, statusChecks, 10000);
     storeHistoryCache(type, std::move(rowsByAddress));
 
+    // A user-added network's explorer often knows no history (or there is none): its wallets'
+    // balances are asked of its node at every answer, so that they follow the list update's timer
+    // and the other refreshes as the networks whose history tells of each movement do.
     QStringList refresh;
+    if (baseType(code) == KtInfo::BT_ethereumCustom)
+        refresh = own;
     mergeWorkS work;
     {
         QMutexLocker lock(&modelMutex);

@@ -9,12 +9,12 @@ namespace tamber {
 
 namespace {
 
-// A member that is an unsigned integer within the field's range, else 0.
-template <typename Field> Field Number(const rapidjson::Value& record, const char* name)
+// A member that is an unsigned integer within the field's range; nothing for any other.
+template <typename Field> std::optional<Field> Number(const rapidjson::Value& record, const char* name)
 {
     const rapidjson::Value* value = JsonMember(record, name);
     if (!value || !value->IsUint64() || value->GetUint64() > std::numeric_limits<Field>::max())
-        return 0;
+        return std::nullopt;
     return Field(value->GetUint64());
 }
 
@@ -43,10 +43,17 @@ std::optional<updateReleaseS> ReadUpdateReply(const std::vector<char>& body)
     if (!document.IsArray() || document.Empty())
         return release;
     release.any = true;
+    // The newest release's version is read whole or not at all: a part missing or of another kind
+    // would read as 0 and so as a release older than any.
     const rapidjson::Value& newest = document[0];
-    release.major = Number<uint8_t>(newest, "major");
-    release.minor = Number<uint8_t>(newest, "minor");
-    release.revision = Number<uint16_t>(newest, "revision");
+    const std::optional<uint8_t> major = Number<uint8_t>(newest, "major");
+    const std::optional<uint8_t> minor = Number<uint8_t>(newest, "minor");
+    const std::optional<uint16_t> revision = Number<uint16_t>(newest, "revision");
+    if (!major || !minor || !revision)
+        return std::nullopt;
+    release.major = *major;
+    release.minor = *minor;
+    release.revision = *revision;
     ReadDate(newest, release);
     release.path = JsonString(newest, "path").value_or("");
     for (const rapidjson::Value& record : document.GetArray())

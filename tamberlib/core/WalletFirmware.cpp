@@ -118,6 +118,8 @@ uint16_t Wallet::CheckForUpdate(std::optional<std::string>* path, const char* co
         return EC_NO_ERROR;
     }
 
+    // A reply that is not JSON, or whose newest release has no version read whole, is a failed
+    // check: never "up to date".
     const std::optional<updateReleaseS> release = ReadUpdateReply(body);
     if (!release)
         return EC_WRONG_CHECKSUM;

@@ -34,7 +34,7 @@ TEST(UpdateReply, NewestRecordAndAllNotes)
     EXPECT_EQ(release->notes, "<b>new</b>\r\nold\r\n");
 }
 
-TEST(UpdateReply, MembersOfOtherKindsCountAsAbsent)
+TEST(UpdateReply, OtherMembersOfOtherKindsCountAsAbsent)
 {
     struct Case {
         const char* body;
@@ -46,12 +46,12 @@ TEST(UpdateReply, MembersOfOtherKindsCountAsAbsent)
         { "[]", false, 0, 0, 0, 0, "" },
         { "{\"major\":3}", false, 0, 0, 0, 0, "" },
         { "\"text\"", false, 0, 0, 0, 0, "" },
-        { "[{}]", true, 0, 0, 0, 0, "" },
-        { R"([{"major":"3","minor":-1,"revision":70000,"date":-1,"path":5}])", true, 0, 0, 0, 0, "" },
-        { R"([{"major":255,"minor":256,"revision":65535,"date":"1700000000"}])", true, 255, 0, 65535, 0, "" },
-        { R"([{"major":1.5,"date":1.5}])", true, 0, 0, 0, 0, "" },
-        { "\xEF\xBB\xBF[{\"major\":2}]", true, 2, 0, 0, 0, "" },
-        { "[7,{\"major\":2}]", true, 0, 0, 0, 0, "" },
+        { R"([{"major":0,"minor":0,"revision":0,"date":-1,"path":5}])", true, 0, 0, 0, 0, "" },
+        { R"([{"major":255,"minor":255,"revision":65535,"date":"1700000000"}])", true, 255, 255, 65535, 0,
+            "" },
+        { R"([{"major":1,"minor":2,"revision":3,"date":1.5}])", true, 1, 2, 3, 0, "" },
+        { "\xEF\xBB\xBF[{\"major\":2,\"minor\":0,\"revision\":0}]", true, 2, 0, 0, 0, "" },
+        { R"([{"major":2,"minor":0,"revision":0},{"major":"x"},7])", true, 2, 0, 0, 0, "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -66,6 +66,33 @@ TEST(UpdateReply, MembersOfOtherKindsCountAsAbsent)
     }
     for (const char* notJson : { "", "[", "<html>", "[1,]", "[] []" })
         EXPECT_FALSE(Read(notJson)) << notJson;
+}
+
+// The newest release's version cannot be read whole: the reply reads as nothing, as one that is
+// not JSON does, never as version 0.0.0 (older than any, so "up to date").
+TEST(UpdateReply, AnUnreadableNewestVersionReadsAsNothing)
+{
+    for (const char* body : {
+             R"([{"major":"3","minor":1,"revision":0}])",
+             R"([{"major":3.0,"minor":1,"revision":0}])",
+             R"([{"major":3,"minor":1.5,"revision":0}])",
+             R"([{"major":3,"minor":256,"revision":0}])",
+             R"([{"major":3,"minor":1,"revision":65536}])",
+             R"([{"major":-1,"minor":1,"revision":0}])",
+             R"([{"major":3,"minor":1,"revision":true}])",
+             R"([{"major":3,"minor":1,"revision":null}])",
+             R"([{"major":3,"minor":1}])",
+             R"([{"minor":1,"revision":0}])",
+             R"([{"version":"3.1.0","path":"https://x/y","releaseNotesHtml":"new"}])",
+             R"([{}])",
+             R"([7,{"major":3,"minor":1,"revision":0}])",
+             R"([[3,1,0]])",
+             "\xEF\xBB\xBF[{\"major\":\"3\",\"minor\":1,\"revision\":0}]",
+         }) {
+        EXPECT_FALSE(Read(body)) << body;
+    }
+    // Only the newest record's version is read: an older one may be of any kind.
+    EXPECT_TRUE(Read(R"([{"major":3,"minor":1,"revision":0},{"version":"3.0.0"}])"));
 }
 
 } // namespace

@@ -192,6 +192,12 @@ TEST_F(UpdateTest, ReleaseAnswers)
         int newestMinor; // the version record's minor afterwards
     };
     const std::string url = DownloadUrl();
+    // A list of one release of these members, with notes and the download's path.
+    const auto unreadable = [&url](const std::string& members) {
+        return "\"body\":"
+            + Quoted("[{" + members + R"(,"releaseNotesHtml":"new","path":")" + url + "\"},"
+                + ReleaseList({ { 3, 0, 0, "old", "" } }).substr(1));
+    };
     const std::vector<Case> cases = {
         { "the caller runs the newest", "\"body\":" + Quoted(ReleaseList({ { 3, 0, 0, "n", url } })), 256,
             EC_NO_ERROR, url, 4, 0 },
@@ -199,8 +205,8 @@ TEST_F(UpdateTest, ReleaseAnswers)
             EC_DATA_MUST_BE_UPDATED, url, 1, 1 },
         { "a newer revision", "\"body\":" + Quoted(ReleaseList({ { 3, 0, 1, "", url } })), 256,
             EC_DATA_MUST_BE_UPDATED, url, 1, 0 },
-        { "an older one", "\"body\":" + Quoted(ReleaseList({ { 2, 9, 7, "", url } })), 256, EC_NO_ERROR,
-            url, 1, 9 },
+        { "an older one", "\"body\":" + Quoted(ReleaseList({ { 2, 9, 7, "", url } })), 256, EC_NO_ERROR, url,
+            1, 9 },
         { "no path", "\"body\":" + Quoted(ReleaseList({ { 3, 1, 0, "", "" } })), 256, EC_DATA_MUST_BE_UPDATED,
             "", 1, 1 },
         { "an empty list", "\"body\":\"[]\"", 256, EC_NO_ERROR, "(null)", 0, 0 },
@@ -212,6 +218,16 @@ TEST_F(UpdateTest, ReleaseAnswers)
             "\"body\":" + Quoted(ReleaseList({ { 3, 1, 0, "a", url }, { 3, 0, 0, "b", "" } })), 3,
             EC_WRONG_LENGTH, "(null)", 7, 1 },
         { "no JSON", "\"body\":\"<html>\"", 256, EC_WRONG_CHECKSUM, "(null)", 256, 0 },
+        // A newest release whose version cannot be read whole fails as a reply that is not JSON:
+        // no path, no notes' length, the caller's version kept.
+        { "a major as text", unreadable(R"("major":"3","minor":1,"revision":0)"), 256, EC_WRONG_CHECKSUM,
+            "(null)", 256, 0 },
+        { "a revision of 3.0", unreadable(R"("major":3,"minor":1,"revision":3.0)"), 256, EC_WRONG_CHECKSUM,
+            "(null)", 256, 0 },
+        { "a minor of 256", unreadable(R"("major":3,"minor":256,"revision":0)"), 256, EC_WRONG_CHECKSUM,
+            "(null)", 256, 0 },
+        { "no revision", unreadable(R"("major":3,"minor":1)"), 256, EC_WRONG_CHECKSUM, "(null)", 256, 0 },
+        { "one version text", unreadable(R"("version":"3.1.0")"), 256, EC_WRONG_CHECKSUM, "(null)", 256, 0 },
         { "an empty body", "\"body\":\"\"", 256, EC_SERVICE_NOT_AVAILABLE, "(null)", 256, 0 },
         { "a server error with a body", "\"status\":500,\"body\":\"[]\"", 256, EC_SERVICE_NOT_AVAILABLE,
             "(null)", 256, 0 },

@@ -21,12 +21,14 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
 
+#include <optional>
 #include <random>
 
 #include <csignal>
@@ -337,7 +339,9 @@ private slots:
 
     // Many types and clock steps at random: each event's answer is what the events of the last
     // minute say when read from scratch, and the types it names as changed are the new event's and
-    // those whose events left.
+    // those whose events left. Now and then the scope changes (a random set of types, or every
+    // type): the overall status and the failed types count only the scope's types and the events
+    // of no particular type, the per-type events all of them, at once and for the events after.
     void networkWindowAgainstTheWholeWindow()
     {
         struct Seen
@@ -356,7 +360,61 @@ private slots:
         const QList<KtInfo::ErrorCodeE> codes{ KtInfo::EC_WRONG_DATA, KtInfo::EC_RECORD_NOT_FOUND, KtInfo::EC_UNKNOWN };
         QList<Seen> seen;
         KtCurrencies::NetworkOutcomes before;
+        std::optional<QSet<KtInfo::WalletTypeE>> scope;
+        const auto counted = [&scope](KtInfo::WalletTypeE type) {
+            return type == KtInfo::WT_err_walletType || !scope || scope->contains(type);
+        };
+        // The status and the failed types of the window read from scratch; outcomes gets its
+        // per-type events.
+        const auto expect = [&](qint64 limit, KtCurrencies::NetworkOutcomes& outcomes) {
+            QMap<KtInfo::WalletTypeE, KtInfo::ErrorCodeE> failed;
+            int good = 0, bad = 0;
+            for (const Seen& event : std::as_const(seen)) {
+                if (event.stamp < limit)
+                    continue;
+                if (counted(event.type))
+                    ++(event.status == KtInfo::NS_OK ? good : bad);
+                if (event.type == KtInfo::WT_err_walletType)
+                    continue;
+                if (event.status != KtInfo::NS_OK && counted(event.type) && !failed.contains(event.type))
+                    failed.insert(event.type, event.code);
+                outcomes[event.type].append({ event.status, event.code });
+            }
+            QVariantList failedList;
+            for (auto it = failed.cbegin(); it != failed.cend(); ++it)
+                failedList.append(
+                    QVariantMap{ { "walletType", int(it.key()) }, { "errorCode", int(it.value()) } });
+            return std::pair(bad > good ? KtInfo::NS_Failed
+                    : bad > 0           ? KtInfo::NS_Limited
+                                        : KtInfo::NS_OK,
+                failedList);
+        };
+        qint64 lastLimit = now;
         for (int step = 0; step < 1500; ++step) {
+            if (random() % 40 == 0) {
+                const KtInfo::NetworkStatusE statusBefore = book.status();
+                const QVariantList failedBefore = book.failedCurrencies();
+                if (random() % 4 == 0) {
+                    scope.reset();
+                } else {
+                    QSet<KtInfo::WalletTypeE> in;
+                    for (KtInfo::WalletTypeE type : types)
+                        if (random() % 2 == 0)
+                            in.insert(type);
+                    scope = in;
+                }
+                const NetworkStatusBook::Result result = scope
+                    ? book.setScope([in = *scope](KtInfo::WalletTypeE type) { return in.contains(type); })
+                    : book.setScope({});
+                // The window as the last event left it, read with the new scope.
+                KtCurrencies::NetworkOutcomes outcomes;
+                const auto [status, failedList] = expect(lastLimit, outcomes);
+                QCOMPARE(book.status(), status);
+                QCOMPARE(book.failedCurrencies(), failedList);
+                QCOMPARE(result.statusChanged, status != statusBefore);
+                QCOMPARE(result.failedChanged, failedList != failedBefore);
+                QVERIFY(result.changed.isEmpty());
+            }
             now += std::uniform_int_distribution<int>(0, random() % 20 == 0 ? 70000 : 900)(random);
             const KtInfo::WalletTypeE type = types.at(int(random() % types.size()));
             const bool ok = random() % 3 == 0;
@@ -366,19 +424,9 @@ private slots:
             seen.append({ ok ? KtInfo::NS_OK : KtInfo::NS_Failed, code, type, now });
 
             const qint64 limit = now - NetworkStatusBook::windowSeconds * 1000;
+            lastLimit = limit;
             KtCurrencies::NetworkOutcomes outcomes;
-            QMap<KtInfo::WalletTypeE, KtInfo::ErrorCodeE> failed;
-            int good = 0, bad = 0;
-            for (const Seen &event : std::as_const(seen)) {
-                if (event.stamp < limit)
-                    continue;
-                ++(event.status == KtInfo::NS_OK ? good : bad);
-                if (event.type == KtInfo::WT_err_walletType)
-                    continue;
-                if (event.status != KtInfo::NS_OK && !failed.contains(event.type))
-                    failed.insert(event.type, event.code);
-                outcomes[event.type].append({ event.status, event.code });
-            }
+            const auto [status, failedList] = expect(limit, outcomes);
             QList<KtInfo::WalletTypeE> changed;
             for (auto it = before.cbegin(); it != before.cend(); ++it) {
                 if (it.value().isEmpty())
@@ -394,10 +442,7 @@ private slots:
 
             QCOMPARE(result.outcomes, outcomes);
             QCOMPARE(result.changed, changed);
-            QCOMPARE(book.status(), bad > good ? KtInfo::NS_Failed : bad > 0 ? KtInfo::NS_Limited : KtInfo::NS_OK);
-            QVariantList failedList;
-            for (auto it = failed.cbegin(); it != failed.cend(); ++it)
-                failedList.append(QVariantMap{ { "walletType", int(it.key()) }, { "errorCode", int(it.value()) } });
+            QCOMPARE(book.status(), status);
             QCOMPARE(book.failedCurrencies(), failedList);
             before = outcomes;
         }

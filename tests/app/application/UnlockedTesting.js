@@ -107,6 +107,32 @@ function unlockWithPin(testCase, screens, pin) {
     dismissPopups(testCase)
 }
 
+// The device chosen in the locked screen's list of every device and its password given, as the
+// unlock button does; the attempt starts in the same turn, so no later choice of the list's own gets
+// between. Returns once the device is current and unlocked.
+function unlockChosen(testCase, screens, device, password) {
+    testCase.tryVerify(function () { return !screens.unlocked.visible }, 10000, "the unlocked screen covered")
+    var list = find(screens.locked, function (child) { return typeof child.manageTutorialWindow === "function" })
+    testCase.verify(list !== null)
+    testCase.tryVerify(function () { return list.visible && list.itemCount > 1 && list.itemCount === KtDevices.rowCount() },
+                       20000, "every device listed")
+    var row = KtDevices.findById(device)
+    var position = -1
+    for (var i = 0; i < list.itemCount; ++i) {
+        if (screens.locked.rowAt(i) === row)
+            position = i
+    }
+    testCase.verify(position >= 0, "the device listed")
+    list.setIndex(position)
+    testCase.compare(screens.locked.currentRow(), row)
+    screens.locked.inputArea.selectedDevice = device
+    screens.locked.inputArea.value = password
+    screens.locked.pass = password
+    screens.locked.unlockAction()
+    testCase.tryCompare(Globals, "isLocaked", false, 30000)
+    testCase.tryCompare(Globals, "selectedDevice", device, 10000)
+}
+
 // The ids of the popups shown (with their titles and texts) and the number of requests waiting, for
 // a failure's message.
 function shownPopups() {

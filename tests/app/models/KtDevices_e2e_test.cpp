@@ -2,8 +2,8 @@
 // processes of their own behind the preloaded hidapi and libudev stand-ins: devices present at
 // start, arrivals with every field of the row, removals of the current and of another device, a
 // removal while the arrival's queries are still under way, the list-changed reload, a locked
-// device unlocked, renaming, and the identifier as a number, answered from the row while the
-// device takes its time.
+// device unlocked, the row read again after a global password set, changed or refused, renaming,
+// and the identifier as a number, answered from the row while the device takes its time.
 
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
@@ -471,24 +471,37 @@ private slots:
         unplugAndWait(id, "/dev/hidraw81");
     }
 
-    // A device whose global PIN was set after its row was read: the row says it asks for no PIN
-    // and gives its identifier. A first setting of its global password (no old one) is refused
-    // (0x6982, the device has one), and the row is read again: the device asks for its PIN and
-    // keeps its identifier to itself, both announced.
-    void aRefusedFirstPasswordReadsTheRowAgain()
+    // A first setting of the global password (no old one) has the row read again, whatever the
+    // device answers: refused (0x6982) by a device whose PIN was set after its row was read (the row
+    // says it asks for no PIN and gives its identifier), or taken, which locks the device until its
+    // new PIN is entered. The row then says the device asks for its PIN and keeps its identifier to
+    // itself, both announced: it is no new device.
+    void aFirstPasswordReadsTheRowAgain_data()
     {
-        EmulatorProcess c(folder.path(), "c6");
-        const uchar id = plugAndWait(c, "/dev/hidraw82");
+        QTest::addColumn<bool>("setBehindTheRow");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("refused, a PIN set behind the row") << true << QStringLiteral("/dev/hidraw82");
+        QTest::newRow("taken") << false << QStringLiteral("/dev/hidraw83");
+    }
+
+    void aFirstPasswordReadsTheRowAgain()
+    {
+        QFETCH(bool, setBehindTheRow);
+        QFETCH(QString, path);
+        EmulatorProcess c(folder.path(), setBehindTheRow ? "c6" : "c7");
+        const QByteArray device = path.toUtf8();
+        const uchar id = plugAndWait(c, device.constData());
         QVERIFY(id != 0xFF);
         QVERIFY(!devices->pinRequired(id));
         QVERIFY(devices->deviceID(id) != -1);
-        QCOMPARE(c.run("pin 1234"), QString("ok"));
+        QCOMPARE(c.run(setBehindTheRow ? "pin 1234" : "auto 1"), QString("ok"));
 
         ktest::DeviceListEvents events(devices);
         QueuedSignalSpy answered(lib, &KtLib::passwordChanged);
         devices->changeGlobalPin(id, QString(), QStringLiteral("5678"));
         QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, 20000);
-        QCOMPARE(answered[0][0].value<ErrorCode>(), KtInfo::EC_SECURITY_CONDITION_NOT_SATISFIED);
+        QCOMPARE(answered[0][0].value<ErrorCode>(),
+            setBehindTheRow ? KtInfo::EC_SECURITY_CONDITION_NOT_SATISFIED : KtInfo::EC_NO_ERROR);
         QTRY_VERIFY_WITH_TIMEOUT(devices->pinRequired(id), 20000);
         QCOMPARE(devices->deviceID(id), -1);
         const QString told = QStringLiteral("data %1-%1 [%2,%3]")
@@ -496,9 +509,35 @@ private slots:
                                  .arg(int(KtDevices::IdentifierRole))
                                  .arg(int(KtDevices::PinRequiredRole));
         QVERIFY2(events.contains(told), qPrintable(events.join(", ")));
-        // The device kept its PIN.
         QCOMPARE(c.run("locked"), QString("yes"));
-        unplugAndWait(id, "/dev/hidraw82");
+        unplugAndWait(id, device.constData());
+    }
+
+    // A change of the global password on an unlocked device leaves it unlocked; its row, read
+    // again, holds the device's new password id.
+    void aChangedPasswordReadsTheRowAgain()
+    {
+        EmulatorProcess c(folder.path(), "c8");
+        const uchar id = plugAndWait(c, "/dev/hidraw84");
+        QVERIFY(id != 0xFF);
+        QCOMPARE(c.run("pin 1234"), QString("ok"));
+        QCOMPARE(c.run("auto 1"), QString("ok"));
+        QSignalSpy entered(devices, &KtDevices::globalPinEntered);
+        devices->enterGlobalPin(id, "1234");
+        QVERIFY(entered.wait(20000));
+        QCOMPARE(entered[0][0].value<ErrorCode>(), KtInfo::EC_NO_ERROR);
+        QVERIFY(!devices->pinRequired(id));
+        const int passId = value(id, KtDevices::PassIdRole).toInt();
+
+        QueuedSignalSpy answered(lib, &KtLib::passwordChanged);
+        devices->changeGlobalPin(id, QStringLiteral("1234"), QStringLiteral("9012"));
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, 20000);
+        QCOMPARE(answered[0][0].value<ErrorCode>(), KtInfo::EC_NO_ERROR);
+        QTRY_COMPARE_WITH_TIMEOUT(value(id, KtDevices::PassIdRole).toInt(), (passId + 1) % 256, 20000);
+        QVERIFY(!devices->pinRequired(id));
+        QVERIFY(devices->deviceID(id) != -1);
+        QCOMPARE(c.run("locked"), QString("no"));
+        unplugAndWait(id, "/dev/hidraw84");
     }
 
     void renaming()

@@ -237,6 +237,53 @@ private slots:
         QCOMPARE(model->rowCount(), 2);
     }
 
+    // A user-added network's wallets have their balances asked of its node at every history answer
+    // (the list update's timer brings one each period), whatever the explorer answered; Ethereum's
+    // only when the history tells of a change. A wallet is asked once per answer.
+    void userNetworkBalancesAtEveryHistoryAnswer_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<bool>("withRecord");
+        QTest::addColumn<bool>("seenBefore"); // the record was in the answer before
+        QTest::addColumn<QStringList>("asked");
+        const int network = 0x1021000;
+        const int ether = int(KtInfo::WT_ethereum);
+        const int failed = 0x6F00;
+        const int ok = int(KtInfo::EC_NO_ERROR);
+        const int limited = int(KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+        QTest::newRow("network, no history") << network << ok << false << false << QStringList{"0xab"};
+        QTest::newRow("network, the explorer failed") << network << failed << false << false << QStringList{"0xab"};
+        QTest::newRow("network, the explorer's rate limit") << network << limited << false << false << QStringList{"0xab"};
+        QTest::newRow("network, a known row") << network << ok << true << true << QStringList{"0xab"};
+        QTest::newRow("network, a new row") << network << ok << true << false << QStringList{"0xab"};
+        QTest::newRow("Ethereum, no history") << ether << ok << false << false << QStringList{};
+        QTest::newRow("Ethereum, the explorer failed") << ether << failed << false << false << QStringList{};
+        QTest::newRow("Ethereum, a known row") << ether << ok << true << true << QStringList{};
+        QTest::newRow("Ethereum, a new row") << ether << ok << true << false << QStringList{"0xab"};
+    }
+
+    void userNetworkBalancesAtEveryHistoryAnswer()
+    {
+        QFETCH(int, type);
+        QFETCH(int, err);
+        QFETCH(bool, withRecord);
+        QFETCH(bool, seenBefore);
+        QFETCH(QStringList, asked);
+        const auto walletType = KtInfo::WalletTypeE(type);
+        start({{walletType, "0xAB", {}}});
+        std::vector<transactionDataS> entries;
+        if (withRecord)
+            entries.push_back(record("0x11", {io("0xcd", 9)}, {io("0xab", 5)}, 6, 1));
+        if (seenBefore) {
+            answer(walletType, {"0xAB"}, entries);
+            QCOMPARE(model->rowCount(), 1);
+            refreshes.calls.clear();
+        }
+        answer(walletType, {"0xAB"}, entries, KtInfo::ErrorCodeE(err));
+        QCOMPARE(refreshes.balancesOf(quint32(type)), asked);
+    }
+
     void eosResourceRows_data()
     {
         QTest::addColumn<qint64>("ramBytes");

@@ -1,6 +1,8 @@
 #include "support/QuickEmulator.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QStringList>
 #include <QThread>
 
 #include "support/EmulatorProcess.h"
@@ -67,6 +69,24 @@ std::shared_ptr<EmulatorProcess> runSharedEmulator(const QString& name, const QS
         qputenv("KETTARA_FAKEHID_SOCKET", process->device.toUtf8());
     }
     return process;
+}
+
+void addSecondDevice(const EmulatorProcess& emulator, const QStringList& setUp)
+{
+    static bool added = false;
+    if (added)
+        return;
+    added = true;
+    const QString socket = QFileInfo(emulator.device).absolutePath() + QStringLiteral("/second.sock");
+    const QStringList commands = QStringList{ QStringLiteral("adddevice ") + socket } + setUp
+        + QStringList{ QStringLiteral("on 2 unplug") };
+    for (const QString& command : commands) {
+        const QString answer = emulator.run(command);
+        if (answer != QLatin1String("ok") && answer != QLatin1String("2"))
+            qFatal("the emulator refused %s: %s", qPrintable(command), qPrintable(answer));
+    }
+    // Both sockets listed: the stand-in tells the second one's arrival when its socket comes.
+    qputenv("KETTARA_FAKEHID_SOCKET", (emulator.device + QLatin1Char(':') + socket).toUtf8());
 }
 
 void installQuickRootOverEmulator(QQmlEngine* engine, const QString& name, const QString& setUp)

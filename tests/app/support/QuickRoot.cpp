@@ -12,6 +12,7 @@
 #include "models/KtCurrencies.h"
 #include "models/KtCurrencyDetails.h"
 #include "models/KtLanguages.h"
+#include "models/KtTransactions.h"
 #include "quick/KtQuickBusyIndicator.h"
 #include "services/KtSettings.h"
 
@@ -70,6 +71,11 @@ public:
 
     Q_INVOKABLE int quitRequests() const { return quitRequests_; }
     Q_INVOKABLE void turnSpinners(bool turning) { KtQuickBusyIndicator::setDotsStill(!turning); }
+    Q_INVOKABLE int transactionsTimerSecond(int milliseconds)
+    {
+        root_->transactions()->setTimerSecond(milliseconds);
+        return root_->transactions()->updateTimerInterval();
+    }
 
     // Hands the currencies a Cardano network-information answer, as the library delivers one that
     // arrives late: false when the model is not the currencies.

@@ -29,6 +29,10 @@
 //   instanceOf(url)              a new, separate instance of a module singleton file (for a fresh start)
 //   turnSpinners(turning)        spinners made from now on turn (true) or hold still with every dot
 //                                filled (false, the default of every test file)
+//   transactionsTimerSecond(ms)  the length of a second on the transaction list's timers (its list
+//                                update, every "programSettings.transactionsUpdateInterval" seconds,
+//                                and its status checks; 1000 ms unless a test sets it): the list
+//                                update's period that follows, in milliseconds
 //   quitRequests()               how many times QML asked to end the program (Qt.quit()); the runner
 //                                goes on with the test file
 //   answerCardanoNetworkInfo(KtCurrencies, type, keyDeposit, curEpoch)

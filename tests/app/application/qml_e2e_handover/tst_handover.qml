@@ -44,29 +44,6 @@ TestCase {
         return [major, minor, revision]
     }
 
-    // The device chosen in the locked screen's list and its password given, as the unlock button
-    // does; the attempt starts in the same turn, so no later choice of the list's own gets between.
-    function unlockDevice(device, password) {
-        tryVerify(function () { return !screens.unlocked.visible }, 10000, "the unlocked screen covered")
-        var list = UT.find(screens.locked, function (child) { return typeof child.manageTutorialWindow === "function" })
-        verify(list !== null)
-        tryVerify(function () { return list.visible && list.itemCount === 2 }, 20000, "both devices listed")
-        var position = -1
-        for (var i = 0; i < list.itemCount; ++i) {
-            if (screens.locked.rowAt(i) === rowOf(device))
-                position = i
-        }
-        verify(position >= 0, "the device listed")
-        list.setIndex(position)
-        compare(screens.locked.currentRow(), rowOf(device))
-        screens.locked.inputArea.selectedDevice = device
-        screens.locked.inputArea.value = password
-        screens.locked.pass = password
-        screens.locked.unlockAction()
-        tryCompare(Globals, "isLocaked", false, 30000)
-        tryCompare(Globals, "selectedDevice", device, 10000)
-    }
-
     // Locks from the unlocked screen (the menu's log out) and waits until the halves are closed.
     function logOut() {
         UT.dismissPopups(testCase)
@@ -144,7 +121,7 @@ TestCase {
         checkedSpy.clear()
         alertSpy.clear()
         var firmwareAsked = updateService.firmwareRequests()
-        unlockDevice(device, data.viewOnly ? "copy password" : "1234")
+        UT.unlockChosen(testCase, screens, device, data.viewOnly ? "copy password" : "1234")
 
         if (data.viewOnly) {
             // Nothing to check: a request of the program's own, asked now, reaches the service after

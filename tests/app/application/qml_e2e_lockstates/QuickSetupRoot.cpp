@@ -15,7 +15,6 @@
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
 
-#include <QFileInfo>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -40,32 +39,18 @@ public:
     Q_INVOKABLE void restore() { qunsetenv("KETTARA_DEVICE_USER_WAIT_MS"); }
 };
 
-// The emulator's second device, set up before the library starts, so that the library first meets
-// it when QML plugs it in.
-bool setUpSecondDevice(const ktest::EmulatorProcess& process, const QString& socket)
-{
-    for (const QString& command :
-        { QStringLiteral("adddevice ") + socket, QStringLiteral("on 2 version 3.3.0"),
-            QStringLiteral("on 2 name Second Kettara"), QStringLiteral("on 2 namelocked on"),
-            QStringLiteral("on 2 pin 4321"), QStringLiteral("on 2 unplug"), QStringLiteral("pin 1234") }) {
-        const QString answer = process.run(command);
-        if (answer != QLatin1String("ok") && answer != QLatin1String("2"))
-            qFatal("the emulator refused %s: %s", qPrintable(command), qPrintable(answer));
-    }
-    return true;
-}
-
 } // namespace
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
     static const std::shared_ptr<ktest::EmulatorProcess> process
         = ktest::runSharedEmulator(QStringLiteral("lockstates"), QStringLiteral("version 3.3.0"));
-    static const QString second = QFileInfo(process->device).absolutePath() + QStringLiteral("/second.sock");
-    static const bool secondReady = setUpSecondDevice(*process, second);
-    Q_UNUSED(secondReady);
-    // Both sockets listed: the stand-in tells the second one's arrival when its socket comes.
-    qputenv("KETTARA_FAKEHID_SOCKET", (process->device + QLatin1Char(':') + second).toUtf8());
+    ktest::addSecondDevice(*process,
+        { QStringLiteral("on 2 version 3.3.0"), QStringLiteral("on 2 name Second Kettara"),
+            QStringLiteral("on 2 namelocked on"), QStringLiteral("on 2 pin 4321") });
+    static const bool locked = process->run(QStringLiteral("pin 1234")) == QLatin1String("ok");
+    if (!locked)
+        qFatal("the emulator took no PIN");
     ktest::installQuickRoot(engine);
     constexpr int minute = 5000;
     KtApplication::setMinuteLength(minute);

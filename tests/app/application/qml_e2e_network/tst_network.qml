@@ -8,8 +8,11 @@ import "../DataViewTesting.js" as DV
 // the fixture server as the backend: while the backend answers every request with 500 the line
 // reads a red "Disconnected"; once it answers as its recorded routes do, the balance comes and the
 // line reads a green "Connected" within 65 s (the failures leave the last minute by themselves,
-// with no further request needed to push them out). The window is saved in both themes in each
-// state.
+// with no further request needed to push them out). A view-only copy of the device (its Bitcoin
+// wallet) lists every currency the library knows, and Cardano's staking services, which it asks
+// for that currency, fail: its line counts only the networks it holds wallets of and stays a green
+// "Connected" naming no network; once Bitcoin's balances fail, it names Bitcoin (and still not
+// Cardano). The window is saved in both themes in each state.
 TestCase {
     id: testCase
     name: "NetworkLine"
@@ -24,6 +27,8 @@ TestCase {
     property var screens: null
 
     Component { id: mainComponent; Main {} }
+
+    SignalSpy { id: createdSpy; target: KtDevices; signalName: "viewOnlyDeviceCreated" }
 
     // The network entry of the menu, and the text it shows.
     function nets() {
@@ -49,12 +54,20 @@ TestCase {
         return row < 0 ? "" : KtApplication.amountToString(KtWallets.dataFromRow(row, "fullAmount"), 10)
     }
 
-    function bitcoinFailed() {
+    function failedNetwork(type) {
         var failures = KtApplication.failedCurrencies
         for (var i = 0; i < failures.length; ++i)
-            if (failures[i].walletType === KtInfo.WT_bitCoin)
+            if (failures[i].walletType === type)
                 return true
         return false
+    }
+    function bitcoinFailed() { return failedNetwork(KtInfo.WT_bitCoin) }
+
+    function logOut() {
+        UT.dismissPopups(testCase)
+        Globals.switchView("locked")
+        tryCompare(Globals, "isLocaked", true, 20000)
+        tryVerify(function () { return !screens.unlocked.visible && screens.locked.visible }, 10000, "the locked screen up")
     }
 
     function initTestCase() {
@@ -103,5 +116,57 @@ TestCase {
         tryVerify(function () { return balance() === "150000" }, 30000, "balance " + balance())
         shownAs("Connected", Colors.green, Colors.red)
         DV.shotBothThemes(testCase, screens.window.contentItem, "connected")
+    }
+
+    function test_3_aViewOnlyCopyCountsItsOwnNetworks() {
+        backend.route("rates/StakePoolInfo", 500, "")
+        backend.route("rates/DrepInfo", 500, "")
+        createdSpy.clear()
+        KtDevices.createViewOnly("network copy", "copy password")
+        tryCompare(createdSpy, "count", 1, 60000)
+        compare(createdSpy.signalArguments[0][0], KtInfo.EC_NO_ERROR)
+        var copy = createdSpy.signalArguments[0][2]
+        verify(copy >= 0)
+        logOut()
+        UT.unlockChosen(testCase, screens, copy, "copy password")
+        UT.dismissPopups(testCase)
+        // The copy lists Cardano, whose staking services were asked and failed (the currency shows
+        // it), and its Bitcoin balance came.
+        var cardanoStatus = function () {
+            var cardano = KtCurrencies.currencyObject(KtInfo.WT_cardano)
+            return cardano ? cardano.networkStatus : "not listed"
+        }
+        UT.waitUntil(testCase, function () {
+            return backend.requests("/api-live/rates/StakePoolInfo") > 0 && backend.requests("/api-live/rates/DrepInfo") > 0
+                && !KtCurrencies.refreshingStakePools && cardanoStatus() === KtInfo.NS_Failed && balance() === "150000"
+        }, 60000, function () {
+            return "pools asked " + backend.requests("/api-live/rates/StakePoolInfo") + ", representatives asked "
+                + backend.requests("/api-live/rates/DrepInfo") + ", refreshing " + KtCurrencies.refreshingStakePools
+                + ", Cardano's status " + cardanoStatus() + ", balance " + balance()
+        })
+        compare(nets().title, "Connected")
+        compare(KtApplication.failedCurrencies, [])
+        compare(nets().failed(), "")
+        shownAs("Connected", Colors.green, Colors.red)
+        DV.shotBothThemes(testCase, screens.window.contentItem, "copy-connected")
+
+        // Its own network failing: named.
+        backend.route("blockChain/BTC/getBalances", 500, "")
+        KtWallets.updateAllBalances()
+        UT.waitUntil(testCase, function () { return nets().title !== "Connected" && bitcoinFailed() }, 60000, function () {
+            return "title " + nets().title + ", failed " + JSON.stringify(KtApplication.failedCurrencies)
+        })
+        verify(!failedNetwork(KtInfo.WT_cardano), JSON.stringify(KtApplication.failedCurrencies))
+        var tip = nets().failed()
+        verify(tip.indexOf(KtCurrencies.currencyName(KtInfo.WT_bitCoin)) > 0, tip)
+        verify(tip.indexOf(KtCurrencies.currencyName(KtInfo.WT_cardano)) < 0, tip)
+        // The tooltip shows as the pointer rests on the line.
+        mouseMove(nets(), nets().width / 2, nets().height / 2)
+        wait(1500)
+        DV.shotBothThemes(testCase, screens.window.contentItem, "copy-own-network-failed")
+        mouseMove(screens.window.contentItem, 5, 5)
+        backend.route("blockChain/BTC/getBalances", 200, backend.envelope(JSON.stringify([
+            { "address": bitcoinAddress, "totalBalance": "150000", "availableBalance": "150000" } ])))
+        logOut()
     }
 }

@@ -11,6 +11,8 @@
 //                           its ether
 //   url()                   its JSON-RPC address (plain HTTP on 127.0.0.1)
 //   rpc(method, params)     the result of the node's JSON-RPC answer, as JSON text
+//   send(from, to, wei)     account number from sends wei (decimal text) to the address, mined: the
+//                           receipt's status (1), or -1 when the node refused it
 
 #include "bridge/BridgeTesting.h"
 #include "fixtures/GanacheNode.h"
@@ -71,6 +73,17 @@ public:
     Q_INVOKABLE QString rpc(const QString& method, const QString& params) const
     {
         return QString::fromStdString(node(chainId_).Rpc(method.toStdString(), params.toStdString()));
+    }
+    Q_INVOKABLE int send(int from, const QString& to, const QString& wei) const
+    {
+        try {
+            const rapidjson::Document answer = node(chainId_).Command(R"({"cmd":"send","from":)"
+                + std::to_string(from) + R"(,"to":")" + to.toStdString() + R"(","value":")" + wei.toStdString()
+                + R"("})");
+            return answer.HasMember("status") && answer["status"].IsInt() ? answer["status"].GetInt() : -1;
+        } catch (const std::exception&) {
+            return -1;
+        }
     }
 
 private:

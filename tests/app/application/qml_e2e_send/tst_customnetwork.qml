@@ -10,6 +10,8 @@ import "../DataViewTesting.js" as DV
 // currency names an icon no logo is drawn for ("ethcusto"), and every place that shows it draws the
 // program's fallback coin in the currency's colour, without the image provider's warning: the
 // portfolio's card, the header's button, the currency page's heading and the send dialog's title.
+// Funds the node sends to the wallet while the program is unlocked show on its card within one
+// period of the transaction list's update timer.
 // Screenshots of each in both themes.
 TestCase {
     id: testCase
@@ -136,7 +138,8 @@ TestCase {
         }
     }
 
-    function test_2_currencyPageAndSendDialog() {
+    // The network's page: the card of its wallet, once the page shows.
+    function networkPageCard() {
         Globals.selectWallet(network)
         Globals.switchView("wallets")
         var heading = UT.ofType(screens.unlocked, "CurrencyAmount")
@@ -151,6 +154,26 @@ TestCase {
             }
             return card !== null && heading.visible
         }, 20000, "the network's wallet card")
+        return card
+    }
+
+    // Hexadecimal digits without "0x" and leading zeros, in lower case.
+    function digits(hex) {
+        var text = String(hex).toLowerCase()
+        if (text.indexOf("0x") === 0)
+            text = text.substring(2)
+        text = text.replace(/^0+/, "")
+        return text === "" ? "0" : text
+    }
+
+    // What the node holds for the network's wallet.
+    function heldByTheNode() {
+        return digits(JSON.parse(customChain.rpc("eth_getBalance", JSON.stringify(["0x" + address, "latest"]))))
+    }
+
+    function test_2_currencyPageAndSendDialog() {
+        var heading = UT.ofType(screens.unlocked, "CurrencyAmount")
+        var card = networkPageCard()
         var themes = ["light", "dark"]
         for (var i = 0; i < themes.length; ++i) {
             DV.setTheme(themes[i])
@@ -174,6 +197,45 @@ TestCase {
             drawn(title, "the send dialog's title, " + themes[i])
             UT.shot(testCase, screens.window, "custom-network-send-" + themes[i])
             UT.dismissPopups(testCase)
+        }
+    }
+
+    // Funds the node's second account sends to the network's wallet while the program is unlocked
+    // on the network's page (the network has no explorer, so its history tells of nothing) are
+    // shown on the wallet's card within one period of the list update's timer, whose history
+    // answer has the balance asked of the node.
+    function test_3_fundsSentWhileUnlockedWithinAPeriod() {
+        var card = networkPageCard()
+        tryVerify(function () { return !KtWallets.refreshingBalance && !KtTransactions.refreshingTransactions }, 60000,
+                  "the page's requests answered")
+        compare(digits(KtApplication.amountToString(card.amount.number, 16)), heldByTheNode())
+        // A second of the timers is 40 ms: the list update comes every 7.2 s.
+        var period = ktTest.transactionsTimerSecond(40)
+        compare(period, 180 * 40)
+        try {
+            var before = heldByTheNode()
+            compare(customChain.send(1, "0x" + address, "2500000000000000000"), 1)
+            var held = heldByTheNode()
+            verify(held !== before, held)
+            var sent = Date.now()
+            // The answer's own time beside the period: a request of the node's and one of the
+            // library's bridge, each well within a second here.
+            UT.waitUntil(testCase, function () {
+                return digits(KtApplication.amountToString(card.amount.number, 16)) === held
+            }, period + 15000, function () {
+                return "the card shows " + KtApplication.amountToString(card.amount.number, 16) + ", the node holds " + held
+            })
+            console.log("the sent funds shown after " + (Date.now() - sent) + " ms of a " + period + " ms period")
+            var row = KtWallets.findAddress(network, address)
+            compare(digits(KtApplication.amountToString(KtWallets.dataFromRow(row, "fullAmount"), 16)), held)
+        } finally {
+            ktTest.transactionsTimerSecond(1000)
+        }
+        var themes = ["light", "dark"]
+        for (var i = 0; i < themes.length; ++i) {
+            DV.setTheme(themes[i])
+            wait(400)
+            UT.shot(testCase, screens.window, "custom-network-funded-" + themes[i])
         }
     }
 }

@@ -1,8 +1,11 @@
 // The first-use tutorial in the root window over the composition root's real singletons and the
 // real library in a profile of its own: one device emulator for the whole run (the hidapi and
 // libudev stand-ins preloaded) without a global PIN, whose identifier therefore reads, at firmware
-// 1.2.0, named. The backend is on a closed loopback port. QML reaches the emulator as the context
-// property `emulator` (support/QuickEmulator.h).
+// 1.2.0, named; and a second device of it, unplugged at the start, that QML plugs in with
+// `on 2 replug` once the first one runs firmware 3 or later: firmware 3.3.0, the global PIN "4321",
+// and its name "Second Kettara" given while it waits for its PIN, so that it is listed by name and
+// offered no tutorial. The backend is on a closed loopback port. QML reaches the emulator as the
+// context property `emulator` (support/QuickEmulator.h).
 
 #include "application/InterfaceLibrary.h"
 #include "support/EmulatorProcess.h"
@@ -10,6 +13,7 @@
 #include "support/QuickRoot.h"
 
 #include <QQmlEngine>
+#include <QStringList>
 
 #include <memory>
 
@@ -30,6 +34,9 @@ void kettaraQuickSetup(QQmlEngine* engine)
     static const bool named = process->run(QStringLiteral("name Tutorial Kettara")) == QLatin1String("ok");
     if (!named)
         qFatal("the emulator took no name");
+    ktest::addSecondDevice(*process,
+        { QStringLiteral("on 2 version 3.3.0"), QStringLiteral("on 2 name Second Kettara"),
+            QStringLiteral("on 2 namelocked on"), QStringLiteral("on 2 pin 4321") });
     ktest::installQuickRoot(engine);
     ktest::installQuickEmulator(engine, process);
 }

@@ -15,7 +15,9 @@ import "../DataViewTesting.js" as DV
 // device does): neither when it is chosen nor at the unlock form, where its PIN request goes out
 // and unlocks it. A tutorial under way for a device that turns out to have a global PIN (set while
 // the tutorial ran; the set-PIN popup, the real one here, refused) ends with words, at the locked
-// screen, where the device now asks for its PIN, gets no tutorial again, and unlocks.
+// screen, where the device now asks for its PIN, gets no tutorial again, and unlocks. A first PIN
+// set through the tutorial (confirmed on the device) ends it for good: its row read again, the
+// device, chosen again after a second device, gets no "WELCOME", and its new PIN unlocks it.
 //
 // The test functions run in the order of their names, each from where the one before it left off.
 TestCase {
@@ -170,6 +172,23 @@ TestCase {
     // The device chosen in the list by the user (as its entry's click applies it); no popup comes.
     function chosenWithoutTutorial() {
         deviceList().settingApplied("userData", "", 0)
+        wait(1500)
+        verify(!Globals.popupActive, UT.shownPopups())
+        compare(tutorial.currentActivePopup, null)
+    }
+
+    // The device chosen in the list by the user, the list showing more than one (as choosing its
+    // entry in the open list does); no popup comes.
+    function chooseWithoutTutorial(device) {
+        var list = deviceList()
+        var at = -1
+        for (var i = 0; i < screens.locked.listedCount(); ++i) {
+            if (KtDevices.dataFromRow(screens.locked.rowAt(i), "id") === device)
+                at = i
+        }
+        verify(at >= 0, "device " + device + " listed")
+        list.activated(at)
+        compare(screens.locked.inputArea.selectedDevice, device)
         wait(1500)
         verify(!Globals.popupActive, UT.shownPopups())
         compare(tutorial.currentActivePopup, null)
@@ -411,5 +430,64 @@ TestCase {
         run("requests clear")
         UT.unlockWithPin(testCase, screens, "4711")
         compare(emulator.run("requests 51"), "1")
+    }
+
+    // The tutorial's set-PIN popup, the real one, sets the device's first global password and PIN,
+    // confirmed on the device: "Success", and the tutorial is over. With a second device plugged in
+    // (one that asks for its PIN), choosing that one and then this one again brings no "WELCOME":
+    // this device's row, read again, says it asks for its PIN now. Its new PIN unlocks it.
+    function test_9_aFirstPinSetEndsTheTutorialForGood() {
+        Globals.switchView("locked")
+        tryCompare(Globals, "isLocaked", true, 20000)
+        // Firmware 3, so that the second device can share the bus.
+        var d = plugInAs(["pin", "idlocked off", "version 3.3.0"])
+        toSecurity()
+        compare(deviceNumber(), d)
+        Globals.popupAvailable("newGlobalPin", realPin)
+        press(confirmPopup(), "Next")
+        waitShown(realPin, "Set global password and PIN")
+        findChild(realPin, "newPasswordField").changeValueTo("first-Pin")
+        findChild(realPin, "passwordConfirmField").changeValueTo("first-Pin")
+        // The device asks its user (the password change, 0x0A), who confirms.
+        run("ask 0a on")
+        findChild(realPin, "confirm").forceClick()
+        // The request goes out once the popup has hidden: the event loop runs meanwhile.
+        tryVerify(function() { return emulator.run("pending") === "1" }, 20000, "the device asks its user")
+        run("confirm")
+        run("ask 0a off")
+        waitShown(alert(), "Success")
+        compare(alert().bodyText, "Global PIN and password changed successfully.")
+        compare(tutorial.currentActivePopup, null)
+        compare(emulator.run("locked"), "yes")
+        press(alert(), "OK")
+        tryVerify(function() { return !Globals.popupActive }, 5000)
+
+        run("on 2 replug")
+        tryVerify(function() { return KtDevices.rowCount() === 2 && screens.locked.listedCount() === 2 }, 20000,
+                  "both devices listed")
+        var second = KtDevices.dataFromRow(0, "id") === d ? KtDevices.dataFromRow(1, "id") : KtDevices.dataFromRow(0, "id")
+        // Named while it waits for its PIN, but keeping its identifier to itself: no new device.
+        tryVerify(function() { return KtDevices.dataFromRow(KtDevices.findById(second), "userData") === "Second Kettara" },
+                  20000, "the second device's row")
+        compare(KtDevices.deviceID(second), -1)
+        wait(1500)
+        verify(!Globals.popupActive, UT.shownPopups())
+        chooseWithoutTutorial(second)
+        chooseWithoutTutorial(d)
+        verify(KtDevices.pinRequired(d), "the row read again")
+        compare(KtDevices.deviceID(d), -1)
+        var themes = ["light", "dark"]
+        for (var i = 0; i < themes.length; ++i) {
+            DV.setTheme(themes[i])
+            wait(400)
+            UT.shot(testCase, screens.window, "first-pin-set-two-devices-" + themes[i])
+        }
+        run("requests clear")
+        UT.unlockWithPin(testCase, screens, "first-Pin")
+        compare(emulator.run("requests 51"), "1")
+        compare(emulator.run("locked"), "no")
+        compare(Globals.selectedDevice, d)
+        run("on 2 unplug")
+        tryVerify(function() { return KtDevices.rowCount() === 1 }, 20000, "the second device gone")
     }
 }

@@ -6,7 +6,7 @@ import "../UnlockedTesting.js" as UT
 // Update checks answered by the unlocked screen inside the real root window, with the real
 // application object and library asking the fixture server as the update service: the check at
 // start stays silent, a manual check says "Up to date", a failed check (500, a certificate nobody
-// trusts) says so in the texts of its path, and an offer goes through "Backed up?" to the download
+// trusts, a newest release whose version cannot be read whole) says so in the texts of its path, and an offer goes through "Backed up?" to the download
 // (its progress, a cancel, a refused installer, an installer that starts, a status request parked
 // until its popup loads) or to the firmware update.
 TestCase {
@@ -190,12 +190,20 @@ TestCase {
             { tag: "program, 500", program: true, kind: "500", title: "Update Check Failed", prefix: "Update Status: " },
             { tag: "program, bad certificate", program: true, kind: "certificate", title: "Update Check Failed",
               prefix: "Update Status: " },
-            { tag: "firmware, 500", program: false, kind: "500", title: "Update check failed", prefix: "Update status: " }
+            { tag: "firmware, 500", program: false, kind: "500", title: "Update check failed", prefix: "Update status: " },
+            // A newest release whose version cannot be read whole is no "Up to date".
+            { tag: "program, a major as text", program: true, kind: "unreadable", title: "Update Check Failed",
+              prefix: "Update Status: ", releases: [{ "major": "9", "minor": 1, "revision": 0, "path": "" }] },
+            { tag: "firmware, one version text", program: false, kind: "unreadable", title: "Update check failed",
+              prefix: "Update status: ", releases: [{ "version": "9.1.0", "path": "" }] }
         ]
     }
 
     function test_3_failedCheck(data) {
-        answerChecks(500, [])
+        if (data.kind === "unreadable")
+            answerChecks(200, data.releases)
+        else
+            answerChecks(500, [])
         Globals.showUpToDateOnSoftwareUpdateCheck = true
         Globals.showUpToDateOnFirmwareUpdateCheck = true
         if (data.kind === "certificate")
@@ -208,6 +216,8 @@ TestCase {
         verify(checkedSpy.signalArguments[0][0] !== KtInfo.EC_DATA_MUST_BE_UPDATED)
         if (data.kind === "certificate")
             compare(updateService.requests("/"), 0)
+        if (data.kind === "unreadable")
+            compare(checkedSpy.signalArguments[0][0], KtInfo.EC_WRONG_CHECKSUM)
         waitShown("alert")
         compare(popup("alert").titleText, data.title)
         compare(popup("alert").bodyText,
