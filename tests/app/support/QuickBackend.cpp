@@ -39,6 +39,17 @@ void QuickBackend::heldRoute(
     addRoute(path, status, body, bodyContains, 0, true);
 }
 
+void QuickBackend::faultRoute(const QString& path, int status, const QString& body, const QString& fault)
+{
+    addRoute(path, status, body, QString(), 0, false, fault);
+}
+
+void QuickBackend::forward(const QString& path, const QString& url)
+{
+    server_->Route("\"method\":\"POST\",\"path\":" + quote("/api-live/" + path)
+        + ",\"reply\":{\"forward\":" + quote(url) + "}");
+}
+
 void QuickBackend::release()
 {
     server_->Release();
@@ -112,11 +123,13 @@ void QuickBackend::clear()
     server_->Clear();
 }
 
-void QuickBackend::addRoute(
-    const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs, bool hold)
+void QuickBackend::addRoute(const QString& path, int status, const QString& body, const QString& bodyContains,
+    int delayMs, bool hold, const QString& fault)
 {
     std::string reply = "{\"status\":" + std::to_string(status) + ",\"body\":" + quote(body);
-    if (hold)
+    if (!fault.isEmpty())
+        reply += ",\"fault\":" + quote(fault);
+    else if (hold)
         reply += ",\"fault\":\"hold\"";
     else if (delayMs > 0)
         reply += ",\"fault\":\"delay\",\"delayMs\":" + std::to_string(delayMs);

@@ -11,6 +11,12 @@
 //                                 the same, answered delayMs milliseconds after the request
 //   heldRoute(path, status, body, bodyContains)
 //                                 the same, each answer kept waiting until release()
+//   faultRoute(path, status, body, fault)
+//                                 the same with a fault of the server's ("cut", "badjson", "eof",
+//                                 "close", ...; see HttpsFixtureServer.js)
+//   forward(path, url)            POST requests to "/api-live/" + path go on to url (a plain HTTP
+//                                 server of this machine, a local node's backend endpoint), whose
+//                                 answer comes back
 //   release()                     answers the requests that held routes keep waiting
 //   envelope(body)                the backend's envelope of a successful answer around a JSON text
 //   banners(list)                 the signed banner list ({name, description, link, color, width}
@@ -49,6 +55,8 @@ public:
         const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs);
     Q_INVOKABLE void heldRoute(
         const QString& path, int status, const QString& body, const QString& bodyContains);
+    Q_INVOKABLE void faultRoute(const QString& path, int status, const QString& body, const QString& fault);
+    Q_INVOKABLE void forward(const QString& path, const QString& url);
     Q_INVOKABLE void release();
     Q_INVOKABLE QString envelope(const QString& body) const;
     Q_INVOKABLE void banners(const QVariantList& list, int delayMs = 0);
@@ -61,7 +69,7 @@ public:
 
 private:
     void addRoute(const QString& path, int status, const QString& body, const QString& bodyContains,
-        int delayMs, bool hold = false);
+        int delayMs, bool hold = false, const QString& fault = QString());
 
     HttpsFixture* server_;
 };
