@@ -189,8 +189,9 @@ Rectangle {
             objectName: "searchField"
             anchors.fill: parent
             anchors.leftMargin: 5 * Globals.pixelScaleFactor
-            anchors.rightMargin: showPasswordButton.width + xpaste.width + xChar.width + lupa.width
-                                 + 15 * Globals.pixelScaleFactor
+            // Room for the icons the field shows (the row's width counts the visible ones): a text
+            // that fits beside them is shown whole, an EVM address with its "0x" among them.
+            anchors.rightMargin: icons.width + (icons.width > 0 ? icons.spacing : 0) + 15 * Globals.pixelScaleFactor
             text: ""
             placeholderText: ""
             clip: true
