@@ -165,11 +165,24 @@ TestCase {
         return -1
     }
 
+    // The rows of the wallet's sends (other wallets of the device may have sent before).
     function sentRows() {
         var found = []
         for (var i = 0; i < KtTransactions.rowCount(); ++i) {
-            if (KtTransactions.dataFromRow(i, "transactionDirection") === KtInfo.TD_Sent)
+            var from = String(KtTransactions.dataFromRow(i, "from")).replace(/^0x/i, "").toLowerCase()
+            if (KtTransactions.dataFromRow(i, "transactionDirection") === KtInfo.TD_Sent && from === sender.toLowerCase())
                 found.push(i)
+        }
+        return found
+    }
+
+    // The device's Ethereum wallets with what they hold, for a failure's message.
+    function etherWallets() {
+        var found = []
+        for (var i = 0; i < KtWallets.rowCount(); ++i) {
+            if (KtWallets.dataFromRow(i, "walletType") === KtInfo.WT_ethereum)
+                found.push(String(KtWallets.dataFromRow(i, "publicAddress")) + " "
+                           + KtApplication.amountToString(KtWallets.dataFromRow(i, "availableAmount"), 10))
         }
         return found
     }
@@ -191,10 +204,10 @@ TestCase {
         screens = UT.openWindow(testCase, mainComponent)
         UT.unlock(testCase, screens, "1234")
         UT.dismissPopups(testCase)
-        tryVerify(function () {
+        UT.waitUntil(testCase, function () {
             var row = KtWallets.findAddress(KtInfo.WT_ethereum, sender)
             return row >= 0 && KtApplication.compare256(KtWallets.dataFromRow(row, "availableAmount"), Globals.zero.number) > 0
-        }, 60000, "the wallet's ether from the node")
+        }, 60000, function () { return "the wallet's ether from the node: " + JSON.stringify(etherWallets()) })
         compare(parseInt(rpc("eth_getTransactionCount", JSON.stringify(["0x" + sender, "latest"])), 16), 0)
         tryVerify(function () { return !KtCurrencies.feeFetchFailed(KtInfo.WT_ethereum) }, 60000, "the backend's fee levels")
     }
@@ -236,6 +249,11 @@ TestCase {
 
         var speedup = openSpeedup()
         compare(findChild(speedup, "toField").value.toLowerCase(), target.toLowerCase())
+        // Shown whole, from its "0x" to its last digit, inside the read-only field's text area.
+        var recipient = findChild(findChild(speedup, "toField"), "searchField")
+        verify(recipient.positionToRectangle(0).x >= 0, "the start in view: " + recipient.positionToRectangle(0).x)
+        var end = recipient.positionToRectangle(recipient.length)
+        verify(end.x <= recipient.width - recipient.rightPadding, "the end in view: " + end.x + " of " + recipient.width)
         DV.shotBothThemes(testCase, screens.window.contentItem, "speedup-form")
         speedup.actionCancel()
         tryVerify(function () { return !speedup.visible && !Globals.popupActive }, 10000, "the form closed")
