@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QJSEngine>
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -272,6 +273,7 @@ void KtTransactions::onTxStatusAutoUpdatesTimeout()
 {
     const qint64 nowMs = monotonicNow();
     QMutexLocker lock(&cacheMutex);
+    QSet<KtInfo::WalletTypeE> asked;
     for (auto it = statusCheckQueue.begin(); it != statusCheckQueue.end();) {
         if (it->dueMs > nowMs) {
             ++it;
@@ -284,11 +286,26 @@ void KtTransactions::onTxStatusAutoUpdatesTimeout()
         }
         // The library refuses an empty id list: such an entry asks nothing.
         if (!tracked.isEmpty() && lib) {
-            lib->TransactionStatus(it->walletType, tracked);
-            raiseRefreshCount(1);
+            askStatus(it->walletType, tracked);
+            asked.insert(it->walletType);
         }
         it = statusCheckQueue.erase(it);
     }
+    // The tracked ids that are neither finished nor rejected yet are asked again on every round
+    // (a transaction mined since is seen within the round's 15 s), unless an entry asked for them
+    // just now or the last question of their type is still unanswered.
+    for (auto it = statusCheckIds.cbegin(); it != statusCheckIds.cend(); ++it) {
+        if (!it.value().isEmpty() && lib && !asked.contains(it.key()) && statusRequestsInFlight.value(it.key()) == 0)
+            askStatus(it.key(), it.value());
+    }
+}
+
+void KtTransactions::askStatus(KtInfo::WalletTypeE walletType, const QStringList &ids)
+{
+    QMutexLocker lock(&cacheMutex);
+    ++statusRequestsInFlight[walletType];
+    lib->TransactionStatus(walletType, ids);
+    raiseRefreshCount(1);
 }
 
 void KtTransactions::onSettingChanged(const QString &key, const QVariant &value)

@@ -432,6 +432,9 @@ private:
     void announceSentAwaitingKey();
     QHash<KtInfo::WalletTypeE, QStringList> statusCheckIds;
     QList<statusCheckEntryS> statusCheckQueue;
+    // Status requests of each wallet type not answered yet (cache mutex).
+    QHash<KtInfo::WalletTypeE, int> statusRequestsInFlight;
+    void askStatus(KtInfo::WalletTypeE walletType, const QStringList &ids);
     QList<QStringList> replacementChains;
 
     // destination checks of a transaction check (GUI thread only)

@@ -171,6 +171,9 @@ void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTyp
                 chain = QStringList{replacingTxHash};
             chain.append(id);
             replacementChains.append(chain);
+            // The replaced ids are no longer asked for: the newest one stands for the chain.
+            QStringList &tracked = statusCheckIds[walletType];
+            tracked.removeIf([&](const QString &t) { return t.compare(id, Qt::CaseInsensitive) != 0 && chain.contains(t, Qt::CaseInsensitive); });
             if (chain.size() >= 2 && settings) {
                 QStringList later;
                 for (qsizetype i = 1; i < chain.size(); ++i)
@@ -236,6 +239,11 @@ void KtTransactions::announceSentAwaitingKey()
 
 void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QHash<QString, KtInfo::TransactionStatusE> stats)
 {
+    {
+        QMutexLocker cache(&cacheMutex);
+        int &inFlight = statusRequestsInFlight[walletType];
+        inFlight = std::max(0, inFlight - 1);
+    }
     if (err != KtInfo::EC_NO_ERROR) {
         lowerRefreshCount();
         return;
@@ -257,11 +265,18 @@ void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::W
                 it->status = effectiveStatus(reported.value(it.key(), KtInfo::TS_Finished), it->time);
         }
         QList<int> statusRows, speedupRows;
+        QSet<QString> shown;
         for (int i = 0; i < rows.size(); ++i) {
             transactionRowS &row = rows[i];
             if (!reported.contains(row.hash))
                 continue;
+            shown.insert(row.hash);
             KtInfo::TransactionStatusE s = effectiveStatus(reported.value(row.hash, KtInfo::TS_Finished), row.time);
+            // In a block: it can no longer be replaced, whatever confirmations it still waits for.
+            if (s == KtInfo::TS_Finished && row.canSpeedup) {
+                row.canSpeedup = false;
+                speedupRows.append(i);
+            }
             if (s == KtInfo::TS_Finished || s == KtInfo::TS_Rejected) {
                 tracked.removeAll(row.hash);
                 const auto record = pendingTransactions.constFind(row.hash);
@@ -284,6 +299,18 @@ void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::W
                 setDelegationBusy(row, false);
             }
         }
+        // An id no row shows ends its tracking once its record is finished or rejected, or once a
+        // speed-up replaced it: it is asked again on every round while it is tracked, and no row
+        // would end that.
+        tracked.removeIf([&](const QString &id) {
+            if (!reported.contains(id) || shown.contains(id))
+                return false;
+            const QStringList chain = replacementChainOf(id);
+            if (!chain.isEmpty() && chain.last().compare(id, Qt::CaseInsensitive) != 0)
+                return true;
+            const auto record = pendingTransactions.constFind(id);
+            return record != pendingTransactions.constEnd() && (record->status == KtInfo::TS_Finished || record->status == KtInfo::TS_Rejected);
+        });
         statusCheckIds.insert(walletType, tracked);
         cache.unlock();
         notifyRowsChanged(statusRows, {StatusRole});

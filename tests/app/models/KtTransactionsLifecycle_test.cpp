@@ -142,10 +142,14 @@ private slots:
         QTRY_COMPARE(flag.count(), 2); // refreshing once, then done after both answers
         QVERIFY(!model.refreshingTransactions());
 
+        // CC's entry is due now; AA and BB, still tracked (the answers did not end them), are asked
+        // again with this round.
         now += 1;
         drain();
-        QTRY_COMPARE(recorder().statusCalls().size(), 3);
-        QCOMPARE(recorder().statusCalls().at(2), QStringLiteral("1000000:CC"));
+        QTRY_COMPARE(recorder().statusCalls().size(), 4);
+        calls = recorder().statusCalls().mid(2);
+        calls.sort();
+        QCOMPARE(calls, QStringList({"0:AA,BB", "1000000:CC"}));
         QVERIFY(model.pendingStatusChecks().isEmpty());
     }
 

@@ -2,7 +2,8 @@
 // for a status check 20 s later; speed-ups linked in chains written to the settings; failed and
 // test-only sends keeping nothing; status answers moving rows and records (a transaction the
 // chain does not know pending for 30 minutes, then rejected; finished rows waiting for their
-// confirmations on the chains that count them); and the three settings. The clocks are the
+// confirmations on the chains that count them, no longer offering the speed-up); the ids still
+// pending asked again on every round, those a speed-up replaced no longer; and the three settings. The clocks are the
 // model's injectable ones; the library is scripted, the settings store real.
 
 #include "SendTesting.h"
@@ -148,9 +149,10 @@ private slots:
         const QModelIndex index = p.model->index(0, 0);
         QCOMPARE(index.data(KtTransactions::StatusRole).toInt(), status);
         QCOMPARE(p.model->trackedStatusIds().value(walletType).contains(QStringLiteral("AB01")), tracked);
-        QCOMPARE(changed.isEmpty(), status == int(KtInfo::TS_Pending));
-        // A rejected row can no longer be sped up.
-        QCOMPARE(index.data(KtTransactions::CanSpeedupRole).toBool(), status != int(KtInfo::TS_Rejected));
+        // A row in a block or rejected can no longer be sped up, even while it counts confirmations.
+        const bool replaceable = answer != int(KtInfo::TS_Finished) && status != int(KtInfo::TS_Rejected);
+        QCOMPARE(changed.isEmpty(), status == int(KtInfo::TS_Pending) && replaceable);
+        QCOMPARE(index.data(KtTransactions::CanSpeedupRole).toBool(), replaceable);
         const QVariant stored = p.stored(QStringLiteral("AB01"));
         if (recordStatus < 0) {
             QVERIFY(stored.isNull());
@@ -158,6 +160,70 @@ private slots:
             QVERIFY(!stored.isNull());
             QVERIFY2(stored.toString().section(QStringLiteral(";;"), 9, 9).endsWith(QStringLiteral("_%1").arg(recordStatus)), qPrintable(stored.toString()));
         }
+    }
+
+    // The ids still pending are asked again on every round of the checks, without an entry of
+    // their own, once the last question of their type has its answer; finished, they are not.
+    void pendingIdsAskedOnEveryRound()
+    {
+        Program p({0});
+        QDateTime now = start;
+        qint64 ms = 0;
+        p.model->setClock([&now] { return now; });
+        p.model->setMonotonicClock([&ms] { return ms; });
+        transactionRowS row = txtest::row(KtInfo::WT_bitCoin, QStringLiteral("AB01"), KtInfo::TD_Sent, QStringLiteral("1Own"), QStringLiteral("1Other"));
+        row.time = start;
+        row.status = KtInfo::TS_Pending;
+        p.model->appendRowsForTest({row});
+        p.model->queueStatusCheck(KtInfo::WT_bitCoin, {QStringLiteral("AB01")}, 0);
+        const auto round = [&p] { QVERIFY(QMetaObject::invokeMethod(p.model.get(), "onTxStatusAutoUpdatesTimeout")); };
+        // The entry's question, then a round before its answer came: no second question.
+        round();
+        round();
+        QTRY_VERIFY(!p.model->refreshingTransactions());
+        QCOMPARE(txtest::recorder().statusCalls(), QStringList{QStringLiteral("0:AB01")});
+        // Answered (the chain does not know it yet: pending), the next round asks again.
+        QVERIFY(p.model->pendingStatusChecks().isEmpty());
+        round();
+        QTRY_COMPARE(txtest::recorder().statusCalls().size(), 2);
+        QCOMPARE(txtest::recorder().statusCalls().last(), QStringLiteral("0:AB01"));
+        QTRY_VERIFY(!p.model->refreshingTransactions());
+        // In a block: tracked no more, not asked again.
+        emit p.lib.transactionStatusFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, QHash<QString, Status>{{QStringLiteral("AB01"), KtInfo::TS_Finished}});
+        QVERIFY(p.model->trackedStatusIds().value(KtInfo::WT_bitCoin).isEmpty());
+        round();
+        QTest::qWait(100);
+        QCOMPARE(txtest::recorder().statusCalls().size(), 2);
+    }
+
+    // An id no row shows: tracked while its record is pending, no longer once the record is
+    // finished or rejected.
+    void idWithoutARowEndsWithItsRecord_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("minutesLater");
+        QTest::addColumn<bool>("tracked");
+        QTest::newRow("pending") << int(KtInfo::TS_Pending) << 1 << true;
+        QTest::newRow("unknown for 10 minutes") << int(KtInfo::TS_NonExistant) << 10 << true;
+        QTest::newRow("unknown for 31 minutes") << int(KtInfo::TS_NonExistant) << 31 << false;
+        QTest::newRow("finished") << int(KtInfo::TS_Finished) << 1 << false;
+    }
+
+    void idWithoutARowEndsWithItsRecord()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, minutesLater);
+        QFETCH(bool, tracked);
+        Program p({0});
+        QDateTime now = start;
+        p.model->setClock([&now] { return now; });
+        p.model->setPendingTransactionForTest(QStringLiteral("CC03"), pendingRecord(QStringLiteral("BitCoin1"), start));
+        p.model->queueStatusCheck(KtInfo::WT_bitCoin, {QStringLiteral("CC03")}, 0);
+        QVERIFY(QMetaObject::invokeMethod(p.model.get(), "onTxStatusAutoUpdatesTimeout"));
+        QTRY_VERIFY(!p.model->refreshingTransactions());
+        now = start.addSecs(60 * minutesLater);
+        emit p.lib.transactionStatusFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, QHash<QString, Status>{{QStringLiteral("CC03"), Status(answer)}});
+        QCOMPARE(p.model->trackedStatusIds().value(KtInfo::WT_bitCoin).contains(QStringLiteral("CC03")), tracked);
     }
 
     void failedAnswerKeepsTheIdsTracked()
@@ -204,6 +270,7 @@ private slots:
     void chainOfChains()
     {
         Program p({0});
+        p.model->setClock([this] { return start; });
         StoredTransaction first = pendingRecord(QStringLiteral("BitCoin1"), start);
         first.description = QStringLiteral("rent");
         first.tag = QStringLiteral("home");
@@ -219,7 +286,15 @@ private slots:
         QCOMPARE(p.model->index(0, 0).data(KtTransactions::AllHashesRole).toStringList(), QStringList({"AA01", "BB02"}));
 
         p.model->setPendingTransactionForTest(QStringLiteral("CC03"), pendingRecord(QStringLiteral("BitCoin1"), start));
+        p.model->queueStatusCheck(KtInfo::WT_bitCoin, {QStringLiteral("AA01"), QStringLiteral("BB02")}, 0);
+        QVERIFY(QMetaObject::invokeMethod(p.model.get(), "onTxStatusAutoUpdatesTimeout"));
+        QTRY_VERIFY(!p.model->refreshingTransactions());
+        // Asked for both; the answer leaves the one the speed-up replaced.
+        QCOMPARE(txtest::recorder().statusCalls(), QStringList{QStringLiteral("0:AA01,BB02")});
+        QCOMPARE(p.model->trackedStatusIds().value(KtInfo::WT_bitCoin), QStringList{QStringLiteral("BB02")});
         sent(p, "cc03", KtInfo::EC_NO_ERROR, false, QStringLiteral("bb02"));
+        // The replaced ids are no longer asked for; the replacement is, once its entry is due.
+        QVERIFY(p.model->trackedStatusIds().value(KtInfo::WT_bitCoin).isEmpty());
         QCOMPARE(p.settings->readSetting(QStringLiteral("curDevice.txReplacements.AA01")).toString(), QStringLiteral("BB02;;CC03"));
         QCOMPARE(p.model->storedReplacementChains(), QList<QStringList>{QStringList({"AA01", "BB02", "CC03"})});
         QCOMPARE(p.model->index(0, 0).data(KtTransactions::AllHashesRole).toStringList(), QStringList({"AA01", "BB02", "CC03"}));

@@ -42,6 +42,9 @@ struct SendForm {
 inline constexpr SendForm kEtherForm{ 434, 509, 676, 833, 600 };
 inline constexpr SendForm kLitecoinForm{ 476, 551, 634, 791, 540 };
 
+// The fee slider's levels, by the column (at 1920) of their mark.
+enum class FeeLevel { Low = 790, Normal = 852, High = 915 };
+
 // The accent blue of titles and buttons in either theme (the light theme's is deeper).
 inline bool sendAccent(QRgb p)
 {
@@ -156,6 +159,18 @@ public:
         return height > program_.y(form.minHeight) && height < program_.y(720) && bands.size() >= 2
             && qAbs(bands.last().centre().y() - program_.y(form.confirm)) < program_.y(12);
     }
+    // The speed-up dialog: its "Speed up" button, a pill in the accent blue at its foot, under its
+    // title "Speed Up" and the currency, which begins about 45 px left of the send dialog's "Send".
+    bool speedupDialog(const QImage& image) const
+    {
+        int blue = 0;
+        for (int column = program_.x(840); column < program_.x(955); ++column)
+            blue += sendAccent(image.pixel(column, program_.y(841)));
+        const QList<BlueBand> bands = accentBands(image);
+        return blue > program_.x(60) && !bands.isEmpty() && bands.first().left < program_.x(822);
+    }
+    // The speed-up's "Speed up" button.
+    void clickSpeedup() const { program_.clickAt(program_.x(895), program_.y(841)); }
     // The password popup: a dark card about 350 px high whose last blue band is its Send button.
     bool passwordPopup(const QImage& image) const
     {
@@ -228,9 +243,9 @@ public:
 
     // The wallet card's send button opens the dialog of the currency whose coin (colour) is
     // selected in the header; the receiver and the amount are typed into its fields, the fee's
-    // slider set to High. The screens are saved as shot-*.
+    // slider set to the level (High unless given). The screens are saved as shot-*.
     void fillForm(const SendForm& form, bool (*coin)(QRgb), const QString& receiver, const QString& amount,
-        const QString& shot) const
+        const QString& shot, FeeLevel level = FeeLevel::High) const
     {
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-grid"),
@@ -246,14 +261,29 @@ public:
         program_.clickAt(program_.x(900), program_.y(form.amount));
         QTest::qWait(300);
         program_.type(amount);
-        const QImage normal = program_.grab();
-        // The slider's High, right of its Normal.
-        program_.clickAt(program_.x(915), program_.y(form.slider));
+        chooseFee(form.slider, level, shot);
+    }
+
+    // The fee slider whose marks are on row sliderY (at 1080) moved from the level it shows, at,
+    // to the level (the send dialog opens at Normal, the speed-up dialog at Low; nothing when the
+    // two are the same); saved as shot-low, shot-normal or shot-high.
+    void chooseFee(int sliderY, FeeLevel level, const QString& shot, FeeLevel at = FeeLevel::Normal) const
+    {
+        if (level == at)
+            return;
+        const QImage before = program_.grab();
+        const int to = int(level);
+        const int from = int(at);
+        program_.clickAt(program_.x(to), program_.y(sliderY));
+        const QString name = level == FeeLevel::High ? QStringLiteral("-high")
+            : level == FeeLevel::Low                 ? QStringLiteral("-low")
+                                                     : QStringLiteral("-normal");
+        // The marks of both levels drawn anew: the chosen one lit, the other one no longer.
         QVERIFY(program_.waitForScreen(
-            shot + QStringLiteral("-high"),
+            shot + name,
             [&](const QImage& i) {
-                return changed(i, normal, 890, form.slider - 8, 945, form.slider + 10) > 40
-                    && changed(i, normal, 825, form.slider - 8, 880, form.slider + 10) > 40;
+                return changed(i, before, to - 25, sliderY - 8, to + 30, sliderY + 10) > 40
+                    && changed(i, before, from - 25, sliderY - 8, from + 30, sliderY + 10) > 40;
             },
             10000, 300));
     }
@@ -293,9 +323,10 @@ public:
     // The form filled (fillForm), Confirm and the password (confirmWithPassword): the device asks
     // for the signature.
     void untilTheDeviceAsks(const SendForm& form, bool (*coin)(QRgb), const QString& receiver,
-        const QString& amount, const QString& password, const QString& shot) const
+        const QString& amount, const QString& password, const QString& shot,
+        FeeLevel level = FeeLevel::High) const
     {
-        fillForm(form, coin, receiver, amount, shot);
+        fillForm(form, coin, receiver, amount, shot, level);
         if (!QTest::currentTestFailed())
             confirmWithPassword(form, password, shot);
     }

@@ -10,7 +10,12 @@
 // confirmed with `scripts/device confirm`; the node holds exactly that transaction, the history
 // shows it confirmed once the program has asked for its status, and the balance the program is
 // given falls by the amount and the fee. A send refused with `scripts/device refuse` broadcasts
-// nothing. A network of the user's on the demo's second EVM node (chain 1337, offered by the
+// nothing. With the node's mining paused (its miner_stop) a send at the Low level stays pending
+// with its rocket; its speed-up while the backend cannot serve the details (a 404 page, a 500)
+// ends in the server's words and leaves the send form for the next send, empty; at the High
+// level it replaces the pending send under its nonce, is mined once at that price when mining
+// resumes, and the history shows it confirmed within the status checks' rounds. A network of the
+// user's on the demo's second EVM node (chain 1337, offered by the
 // backend's EVM chain list) is added in the settings in advanced mode, and Add wallet makes a wallet
 // of it on the device. The script runs with a scratch HOME and no XDG folders of the user's: when it
 // has ended, that HOME holds what it held before, untouched.
@@ -49,6 +54,11 @@ class DemoRoadTest : public QObject {
     QTemporaryDir temporary_; // the script's TMPDIR, where its profile goes
     QStringList homeBefore_; // what home_ held before
     QProcessEnvironment environment_;
+    // The send kept pending for the speed-up: its nonce, hash ("0x" and hex) and gas price (decimal).
+    int pendingNonce_ = -1;
+    QString pendingHash_;
+    QString pendingPrice_;
+    QString pendingRowsBefore_; // the history panel's rows before it (panelMarks)
 
     // Every file and folder under the scratch HOME, with its size, time and contents' start.
     QStringList homeTree() const
@@ -260,16 +270,16 @@ class DemoRoadTest : public QObject {
         return qBlue(p) - qRed(p) > 60;
     }
 
-    // Whether a request whose body holds text has reached the fixture server: its request log,
-    // asked through the script's command pipe, answers on the server's output.
-    bool fixtureAsked(const QByteArray& text) const
+    // One command of the demo's fixture server, through the script's command pipe; the server's
+    // answer line, empty when none comes within 20 s.
+    QByteArray fixtureCommand(const QByteArray& command) const
     {
         QFile commands(profile() + QStringLiteral("/fixture.in"));
         QFile answers(profile() + QStringLiteral("/fixture.out"));
         if (!answers.open(QIODevice::ReadOnly) || !commands.open(QIODevice::WriteOnly))
-            return false;
+            return QByteArray();
         const qsizetype before = answers.readAll().count('\n');
-        commands.write("{\"cmd\":\"log\"}\n");
+        commands.write(command + "\n");
         commands.close();
         QByteArray lines;
         QElapsedTimer clock;
@@ -282,7 +292,109 @@ class DemoRoadTest : public QObject {
             QTest::qWait(100);
         }
         const QList<QByteArray> all = lines.trimmed().split('\n');
-        return all.size() > before && all.last().contains("\"log\"") && all.last().contains(text);
+        return all.size() > before ? all.last().trimmed() : QByteArray();
+    }
+    // Whether a request whose body holds text has reached the fixture server: its request log.
+    bool fixtureAsked(const QByteArray& text) const
+    {
+        const QByteArray log = fixtureCommand("{\"cmd\":\"log\"}");
+        return log.contains("\"log\"") && log.contains(text);
+    }
+    // A route of the demo's fixture server, added as the script adds its own; true once the
+    // server took it.
+    bool fixtureRoute(const QJsonObject& route) const
+    {
+        QJsonObject command = route;
+        command.insert("cmd", "route");
+        return fixtureCommand(QJsonDocument(command).toJson(QJsonDocument::Compact)) == "{\"ok\":true}";
+    }
+    // The backend's answer of the pending send's details (the speed-up's first question): the
+    // node's again (forwarded to its backend endpoint, as the script routes it), or a failure of
+    // the server's with that status and page.
+    bool routeDetails(int status = 0, const QString& page = QString()) const
+    {
+        const QString path = QStringLiteral("/api-live/blockChain/ETH/getTransactionDetails");
+        const QJsonObject reply = status == 0
+            ? QJsonObject{ { "forward",
+                QStringLiteral("http://127.0.0.1:%1/getTransactionDetails")
+                    .arg(nodeLines().value(0).value("broadcastPort").toInt()) } }
+            : QJsonObject{ { "status", status },
+                  { "headers", QJsonObject{ { "Content-Type", "text/html" } } }, { "body", page } };
+        return fixtureRoute(QJsonObject{ { "method", "POST" }, { "path", path }, { "reply", reply } });
+    }
+    // The hash ("0x" and hex) of the newest broadcast the node's backend endpoint took; empty
+    // before the first.
+    QString lastBroadcast() const
+    {
+        QString hash;
+        for (const QJsonObject& line : nodeLines())
+            if (line.value("answered") == QLatin1String("sendTransaction"))
+                hash = line.value("hash").toString();
+        return hash;
+    }
+    // The backend's details of a transaction as the node's endpoint answers them (the record the
+    // speed-up starts from), also while it waits for the stopped miner; an empty object for one
+    // it does not know.
+    QJsonObject backendDetails(const QString& hash) const
+    {
+        const std::optional<QString> answer = ktest::RoadProgram::python(
+            QStringLiteral("import json, sys, urllib.request\n"
+                           "body = json.dumps({'txHash': sys.argv[2]}).encode()\n"
+                           "print(urllib.request.urlopen(urllib.request.Request(sys.argv[1], data=body), "
+                           "timeout=20).read().decode())"),
+            { QStringLiteral("http://127.0.0.1:%1/getTransactionDetails")
+                    .arg(nodeLines().value(0).value("broadcastPort").toInt()),
+                hash });
+        const QJsonArray records = answer
+            ? QJsonDocument::fromJson(answer->toUtf8()).object().value("responseBody").toArray()
+            : QJsonArray();
+        return records.isEmpty() ? QJsonObject() : records.first().toObject();
+    }
+    // The history panel's rows from the top, each 'S' or 'R' and '?' after a row not yet confirmed.
+    static QString panelMarks(const QImage& image, const QSize& size)
+    {
+        QString marks;
+        for (const ktest::HistoryRow& row : ktest::panelRows(image, size))
+            marks += QLatin1Char(row.kind)
+                + QLatin1String(ktest::unconfirmedInPanelRow(image, size, row.top) ? "?" : "");
+        return marks;
+    }
+    // The device's user confirms what it shows (scripts/device confirm): the node takes the
+    // broadcast at once, so "Sending" is gone before a frame shows it: "Success" with its one line
+    // (saved as shot).
+    void confirmedOnTheDevice(const ktest::SendRoad& road, const QString& shot) const
+    {
+        bool ok = false;
+        QCOMPARE(device(QStringLiteral("confirm"), &ok), QStringLiteral("ok"));
+        QVERIFY(ok);
+        road.alertShown(shot, 120, 160, 270, 320, 30000);
+    }
+
+    // The speed-up dialog of the history panel's first row, opened from its rocket (saved as
+    // shot), its gas price moved from the Low level it opens at to level, its "Speed up", the
+    // empty wallet password and Return.
+    void speedUpFirstRow(const ktest::RoadProgram& program, const ktest::SendRoad& road, const QString& shot,
+        ktest::FeeLevel level = ktest::FeeLevel::Low) const
+    {
+        QVERIFY(program.waitForScreen(
+            shot + QStringLiteral("-rocket"),
+            [&](const QImage& i) {
+                return road.card(i).first < 0 && ktest::rocketInFirstPanelRow(i, program.size());
+            },
+            30000, 300));
+        const QList<ktest::HistoryRow> rows = ktest::panelRows(program.grab(), program.size());
+        QVERIFY(!rows.isEmpty());
+        program.clickAt(program.x(1799), rows.first().top + program.y(8));
+        QVERIFY(program.waitForScreen(
+            shot, [&](const QImage& i) { return road.speedupDialog(i); }, 20000, 500));
+        road.chooseFee(686, level, shot, ktest::FeeLevel::Low);
+        road.clickSpeedup();
+        QVERIFY(program.waitForScreen(
+            shot + QStringLiteral("-password"), [&](const QImage& i) { return road.passwordPopup(i); }, 20000,
+            300));
+        program.focus();
+        QTest::qWait(300);
+        window_.key(QStringLiteral("Return"));
     }
 
     // The status reads "Connected" and no popup comes on every frame until done() holds (at most
@@ -528,12 +640,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(sentCount(), 0);
-        bool ok = false;
-        QCOMPARE(device(QStringLiteral("confirm"), &ok), QStringLiteral("ok"));
-        QVERIFY(ok);
-        // The node takes the broadcast at once, so "Sending" is gone before a frame shows it:
-        // "Success" with its one line.
-        road.alertShown(QStringLiteral("demo-send-success"), 120, 160, 270, 320, 30000);
+        confirmedOnTheDevice(road, QStringLiteral("demo-send-success"));
         if (QTest::currentTestFailed())
             return;
         QElapsedTimer sentAt;
@@ -614,6 +721,205 @@ private slots:
             return;
         QCOMPARE(sentCount(), 1);
         window_.key(QStringLiteral("Return"));
+    }
+
+    // A send kept pending: the node's mining paused (its own miner_stop, as a user pauses it), 0.1
+    // ETH sent at the slider's Low level and confirmed on the device waits in the node's pool; it
+    // heads the history panel, not yet confirmed, with its rocket.
+    void pendingSendOffersTheSpeedUp()
+    {
+        const std::optional<QJsonValue> stopped = nodeRpc(QStringLiteral("miner_stop"), {});
+        QVERIFY(stopped && stopped->toBool());
+        QVERIFY(window_.resize(QSize(1920, 1080)));
+        QVERIFY(window_.waitForScreen(
+            QStringLiteral("demo-pending-filled"), [](const QImage& i) { return i.height() == 1080; },
+            20000));
+        const ktest::RoadProgram program(window_);
+        const ktest::SendRoad road(program, [this](const QString& line) { return device(line); });
+        QVERIFY(program.selectCurrency(QStringLiteral("demo-pending-header"), ktest::etherBlue));
+        const QString receiver
+            = nodeLines().value(0).value("accounts").toArray().at(1).toObject().value("address").toString();
+        QVERIFY(!receiver.isEmpty());
+        pendingNonce_ = sentCount();
+        // The panel's rows before, all confirmed: the earlier sends and the funding transfer.
+        QString before;
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-pending-before"),
+            [&](const QImage& i) {
+                before = panelMarks(i, program.size());
+                return road.card(i).first < 0 && !before.isEmpty() && !before.contains(QLatin1Char('?'));
+            },
+            30000, 300));
+        pendingRowsBefore_ = before;
+        road.untilTheDeviceAsks(ktest::kEtherForm, ktest::etherBlue, receiver, QStringLiteral("0.1"),
+            password_, QStringLiteral("demo-pending"), ktest::FeeLevel::Low);
+        if (QTest::currentTestFailed())
+            return;
+        confirmedOnTheDevice(road, QStringLiteral("demo-pending-success"));
+        if (QTest::currentTestFailed())
+            return;
+        window_.key(QStringLiteral("Return"));
+        pendingHash_ = lastBroadcast();
+        QVERIFY(!pendingHash_.isEmpty());
+        const QJsonObject tx = backendDetails(pendingHash_);
+        QCOMPARE(tx.value("nonce").toString().toInt(), pendingNonce_);
+        QCOMPARE(tx.value("confirmations").toString(), QStringLiteral("0"));
+        pendingPrice_ = tx.value("gasPrice").toString();
+        QCOMPARE(pendingPrice_, QStringLiteral("1000000000"));
+        QTest::qWait(2000);
+        QCOMPARE(sentCount(), pendingNonce_);
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-pending-row"),
+            [&](const QImage& i) {
+                return road.card(i).first < 0 && panelMarks(i, program.size()) == QLatin1String("S?") + before
+                    && ktest::rocketInFirstPanelRow(i, program.size());
+            },
+            30000, 300));
+    }
+
+    // The speed-up of the pending send while the backend cannot serve its details (a 404 with a
+    // page, then a 500): each ends in an alert of the server's words (two lines with the link to
+    // the server status page, where the text of an internal error takes four lines and no link),
+    // and afterwards the wallet card's send button opens the send form, empty as a first one is,
+    // not the speed-up form again.
+    void failedSpeedUpLeavesTheSendForm()
+    {
+        QVERIFY(!pendingHash_.isEmpty());
+        const ktest::RoadProgram program(window_);
+        const ktest::SendRoad road(program, [this](const QString& line) { return device(line); });
+        // The send form as it first opens.
+        program.clickAt(program.x(527), program.y(456));
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-speedup-failed-empty-form"),
+            [&](const QImage& i) { return road.sendDialog(i, ktest::kEtherForm) && !road.speedupDialog(i); },
+            20000, 500));
+        const QImage empty = program.grab();
+        window_.key(QStringLiteral("Escape"));
+        QVERIFY(program.waitForScreen(QStringLiteral("demo-speedup-failed-closed"),
+            [&](const QImage& i) { return road.card(i).first < 0; }));
+        const std::pair<int, const char*> failures[]
+            = { { 404,
+                    "<!DOCTYPE html><html><head><title>404 Not Found</title></head><body><h1>Not "
+                    "Found</h1></body></html>" },
+                  { 500, "<html><body><h1>500 Internal Server Error</h1></body></html>" } };
+        for (const auto& [status, page] : failures) {
+            const QString shot = QStringLiteral("demo-speedup-%1").arg(status);
+            QVERIFY(routeDetails(status, QString::fromLatin1(page)));
+            speedUpFirstRow(program, road, shot);
+            if (QTest::currentTestFailed())
+                return;
+            int title = 0;
+            std::pair<int, int> lines;
+            QVERIFY2(program.waitForScreen(
+                         shot + QStringLiteral("-alert"),
+                         [&](const QImage& i) {
+                             title = road.alertTitle(i);
+                             lines = road.bodyLines(i);
+                             // "Error", the link to the server status page, OK.
+                             return title > program.x(60) && title < program.x(110)
+                                 && road.accentBands(i).size() == 3;
+                         },
+                         30000, 500),
+                qPrintable(QString::number(title)));
+            lines = road.bodyLines(program.grab());
+            QCOMPARE(lines.first, 2);
+            QVERIFY2(lines.second > program.x(460) && lines.second < program.x(550),
+                qPrintable(QString::number(lines.second)));
+            window_.key(QStringLiteral("Return"));
+            QVERIFY(program.waitForScreen(
+                shot + QStringLiteral("-closed"), [&](const QImage& i) { return road.card(i).first < 0; }));
+            // The next send: the send form, empty.
+            program.clickAt(program.x(527), program.y(456));
+            QVERIFY(program.waitForScreen(
+                shot + QStringLiteral("-send-form"),
+                [&](const QImage& i) {
+                    return road.sendDialog(i, ktest::kEtherForm) && !road.speedupDialog(i);
+                },
+                20000, 500));
+            const QImage form = program.grab();
+            QVERIFY(road.changed(form, empty, 640, 0, 1280, 120) < 40);
+            QVERIFY(
+                road.changed(form, empty, 640, ktest::kEtherForm.to - 15, 1280, ktest::kEtherForm.amount + 15)
+                < 40);
+            window_.key(QStringLiteral("Escape"));
+            QVERIFY(program.waitForScreen(shot + QStringLiteral("-send-closed"),
+                [&](const QImage& i) { return road.card(i).first < 0; }));
+        }
+        QVERIFY(routeDetails());
+        QCOMPARE(lastBroadcast(), pendingHash_);
+        QCOMPARE(backendDetails(pendingHash_).value("confirmations").toString(), QStringLiteral("0"));
+    }
+
+    // The speed-up of the pending send at the High level, confirmed on the device: the node's pool
+    // holds the replacement under the pending nonce, at the new price, and not the pending send.
+    // Mining resumed, it is mined once, at that price; the history panel shows one send for it,
+    // confirmed and without its rocket, within the status checks' rounds (well inside a minute and
+    // a half).
+    void speedUpIsMinedAtTheNewPrice()
+    {
+        QVERIFY(!pendingHash_.isEmpty());
+        const ktest::RoadProgram program(window_);
+        const ktest::SendRoad road(program, [this](const QString& line) { return device(line); });
+        speedUpFirstRow(program, road, QStringLiteral("demo-speedup"), ktest::FeeLevel::High);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(device(QStringLiteral("wait 1 30000")), QStringLiteral("ok"));
+        confirmedOnTheDevice(road, QStringLiteral("demo-speedup-success"));
+        if (QTest::currentTestFailed())
+            return;
+        window_.key(QStringLiteral("Return"));
+        // Taken for the pending nonce, at a price above the pending one, in place of the pending
+        // send, which the node no longer knows.
+        const QString hash = lastBroadcast();
+        QVERIFY(!hash.isEmpty() && hash != pendingHash_);
+        const QJsonObject replacement = backendDetails(hash);
+        QCOMPARE(replacement.value("nonce").toString().toInt(), pendingNonce_);
+        QCOMPARE(replacement.value("confirmations").toString(), QStringLiteral("0"));
+        const QString price = replacement.value("gasPrice").toString();
+        QVERIFY2(price.size() > pendingPrice_.size()
+                || (price.size() == pendingPrice_.size() && price > pendingPrice_),
+            qPrintable(price));
+        QCOMPARE(QStringLiteral("0x") + replacement.value("to").toString(),
+            nodeLines()
+                .value(0)
+                .value("accounts")
+                .toArray()
+                .at(1)
+                .toObject()
+                .value("address")
+                .toString()
+                .toLower());
+        QCOMPARE(replacement.value("value").toString(), QStringLiteral("100000000000000000"));
+        QVERIFY(backendDetails(pendingHash_).isEmpty());
+
+        const std::optional<QJsonValue> started = nodeRpc(QStringLiteral("miner_start"), {});
+        QVERIFY(started && started->toBool());
+        QElapsedTimer minedAt;
+        minedAt.start();
+        // One transaction of the nonce mined, the replacement, at its price; the pending send never.
+        QTRY_COMPARE_WITH_TIMEOUT(sentCount(), pendingNonce_ + 1, 20000);
+        const std::optional<QJsonValue> receipt
+            = nodeRpc(QStringLiteral("eth_getTransactionReceipt"), { hash });
+        QVERIFY(receipt && receipt->isObject());
+        QCOMPARE(decimal(receipt->toObject().value("status")), QStringLiteral("1"));
+        const std::optional<QJsonValue> mined = nodeRpc(QStringLiteral("eth_getTransactionByHash"), { hash });
+        QVERIFY(mined && mined->isObject());
+        QCOMPARE(decimal(mined->toObject().value("nonce")).toInt(), pendingNonce_);
+        QCOMPARE(decimal(mined->toObject().value("gasPrice")), price);
+        const std::optional<QJsonValue> replaced
+            = nodeRpc(QStringLiteral("eth_getTransactionByHash"), { pendingHash_ });
+        QVERIFY(replaced && replaced->isNull());
+        // The panel: the send, confirmed and without its rocket, above the rows that were there
+        // before it.
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-speedup-confirmed"),
+            [&](const QImage& i) {
+                return road.card(i).first < 0
+                    && panelMarks(i, program.size()) == QLatin1String("S") + pendingRowsBefore_
+                    && !ktest::rocketInFirstPanelRow(i, program.size());
+            },
+            90000, 300));
+        qInfo() << "the replacement confirmed in the history" << minedAt.elapsed() << "ms after it was mined";
     }
 
     // A user-added network on the demo's second local EVM node: the advanced mode switched on in

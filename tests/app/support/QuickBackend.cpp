@@ -57,6 +57,17 @@ void QuickBackend::trickledRoute(
         ",\"fault\":\"trickle\",\"intervalMs\":" + std::to_string(std::max(intervalMs, 1)));
 }
 
+void QuickBackend::faultRoute(const QString& path, int status, const QString& body, const QString& fault)
+{
+    addRoute(path, status, body, QString(), ",\"fault\":" + quote(fault));
+}
+
+void QuickBackend::forward(const QString& path, const QString& url)
+{
+    server_->Route("\"method\":\"POST\",\"path\":" + quote("/api-live/" + path)
+        + ",\"reply\":{\"forward\":" + quote(url) + "}");
+}
+
 void QuickBackend::release()
 {
     server_->Release();

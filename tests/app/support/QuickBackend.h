@@ -14,6 +14,12 @@
 //   trickledRoute(path, status, body, bodyContains, intervalMs)
 //                                 the same, its whole length announced and its bytes sent one at a
 //                                 time, intervalMs apart (a slow network)
+//   faultRoute(path, status, body, fault)
+//                                 the same with a fault of the server's ("cut", "badjson", "eof",
+//                                 "close", ...; see HttpsFixtureServer.js)
+//   forward(path, url)            POST requests to "/api-live/" + path go on to url (a plain HTTP
+//                                 server of this machine, a local node's backend endpoint), whose
+//                                 answer comes back
 //   release()                     answers the requests that held routes keep waiting
 //   envelope(body)                the backend's envelope of a successful answer around a JSON text
 //   banners(list)                 the signed banner list ({name, description, link, color, width}
@@ -56,6 +62,8 @@ public:
         const QString& path, int status, const QString& body, const QString& bodyContains);
     Q_INVOKABLE void trickledRoute(
         const QString& path, int status, const QString& body, const QString& bodyContains, int intervalMs);
+    Q_INVOKABLE void faultRoute(const QString& path, int status, const QString& body, const QString& fault);
+    Q_INVOKABLE void forward(const QString& path, const QString& url);
     Q_INVOKABLE void release();
     Q_INVOKABLE QString envelope(const QString& body) const;
     Q_INVOKABLE void banners(const QVariantList& list, int delayMs = 0);
@@ -67,7 +75,7 @@ public:
     Q_INVOKABLE bool recorded(const QString& routes, const QString& path);
 
 private:
-    // fault: the reply's members that make it late, as JSON text after a comma ("" for none).
+    // fault: the reply's members that make it late or faulty, as JSON text after a comma ("" for none).
     void addRoute(const QString& path, int status, const QString& body, const QString& bodyContains,
         const std::string& fault);
 

@@ -9,10 +9,18 @@
 //
 //   key()                   64 hexadecimal digits: the key of the node's first account, which holds
 //                           its ether
+//   accountKey(i)           the same of its account i (0 to 3), each holding 1000 ether at start
 //   url()                   its JSON-RPC address (plain HTTP on 127.0.0.1)
+//   backendUrl(call)        the address of its backend endpoint for the backend's call
+//                           ("getNonce", ...), which answers from the node's state as the maker's
+//                           backend does (what backend.forward hands that call to)
+//   backendCall(call, body) that endpoint's answer to a JSON body, as JSON text (empty when none)
 //   rpc(method, params)     the result of the node's JSON-RPC answer, as JSON text
 //   send(from, to, wei)     account number from sends wei (decimal text) to the address, mined: the
 //                           receipt's status (1), or -1 when the node refused it
+//
+// chain.useBackend(on) has Ethereum's chain questions go to the maker's backend (on) or to the
+// node's provider again (off, as every file starts).
 
 #include "bridge/BridgeTesting.h"
 #include "fixtures/GanacheNode.h"
@@ -24,6 +32,10 @@
 
 #include <tamberlib/TamberLib.h>
 
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -68,8 +80,39 @@ public:
         , chainId_(chainId)
     {
     }
-    Q_INVOKABLE QString key() const { return QString::fromStdString(node(chainId_).Accounts()[0].key.substr(2)); }
+    Q_INVOKABLE QString key() const { return accountKey(0); }
+    Q_INVOKABLE QString accountKey(int i) const
+    {
+        const auto& accounts = node(chainId_).Accounts();
+        return i >= 0 && size_t(i) < accounts.size()
+            ? QString::fromStdString(accounts[size_t(i)].key.substr(2))
+            : QString();
+    }
+    Q_INVOKABLE QString backendCall(const QString& call, const QString& body) const
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(backendUrl(call)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        request.setTransferTimeout(20000);
+        QNetworkReply* reply = network.post(request, body.toUtf8());
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        const QString answer
+            = reply->error() == QNetworkReply::NoError ? QString::fromUtf8(reply->readAll()) : QString();
+        reply->deleteLater();
+        return answer;
+    }
     Q_INVOKABLE QString url() const { return QString::fromStdString(node(chainId_).Url()); }
+    Q_INVOKABLE QString backendUrl(const QString& call) const
+    {
+        return QString::fromStdString(node(chainId_).BroadcastUrl()) + call;
+    }
+    Q_INVOKABLE bool useBackend(bool on) const
+    {
+        return tl_SelectWebService(KtInfo::WT_ethereum, on ? KtInfo::WS_halvern : KtInfo::WS_EtherScan)
+            == KtInfo::EC_NO_ERROR;
+    }
     Q_INVOKABLE QString rpc(const QString& method, const QString& params) const
     {
         return QString::fromStdString(node(chainId_).Rpc(method.toStdString(), params.toStdString()));

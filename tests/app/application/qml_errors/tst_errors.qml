@@ -53,17 +53,20 @@ TestCase {
     }
 
     // A broadcast the network refused with its reason: the code's own text where it has one, the
-    // refusal with the reason (as plain text) where the internal-error text would come.
+    // refusal with the reason (as plain text) where the server's words or the internal-error text
+    // would come.
     function test_refusal_data() {
-        var internal = "Internal Error. Please contact support and tell them what you were doing and give them this information: onTransactionSent 0x6602"
+        var server = "The server could not be reached. Please check your network connection or our server status page."
+        var internal = "Internal Error. Please contact support and tell them what you were doing and give them this information: onTransactionSent 0x6a80"
         return [
             { "tag": "reason", "code": 0x6602, "refusal": "nonce too low", "message": "The network refused the transaction: nonce too low" },
             { "tag": "markup", "code": 0x6602, "refusal": "<b>gas</b> & more", "message": "The network refused the transaction: &lt;b&gt;gas&lt;/b&gt; &amp; more" },
             { "tag": "row of its own", "code": KtInfo.EC_CANDIDATE_AMOUNT_TOO_LOW, "refusal": "insufficient funds",
               "message": "The transaction was rejected for insufficient funds, your funds are untouched." },
             { "tag": "general text", "code": KtInfo.EC_SERVICE_NOT_AVAILABLE, "refusal": "down", "plain": "The server could not be reached. Please check your network connection or our server status page." },
-            { "tag": "no reason", "code": 0x6602, "refusal": "", "message": internal },
-            { "tag": "none given", "code": 0x6602, "message": internal }
+            { "tag": "no reason", "code": 0x6602, "refusal": "", "plain": server },
+            { "tag": "none given", "code": 0x6602, "plain": server },
+            { "tag": "no reason, the program's own", "code": KtInfo.EC_WRONG_DATA, "refusal": "", "message": internal }
         ]
     }
 

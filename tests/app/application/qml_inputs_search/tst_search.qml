@@ -475,6 +475,31 @@ TestCase {
         compare(field.width - (row.x + row.width), 15)
     }
 
+    // A read-only field keeps room only for the icons it shows: its text never moves under typing,
+    // and a value as long as an EVM address shows whole.
+    function test_readOnlyTextEndsBesideItsIcons_data() {
+        // Each icon 18 wide and 7 apart, the last one 15 from the edge, the text 7 before the first.
+        return [
+            { tag: "no icons", props: { showLupeIcon: false }, right: 15 },
+            { tag: "the magnifier", props: {}, right: 15 + 18 + 7 },
+            { tag: "magnifier, copy and warning", props: { showCopyIcon: true, showWarning: true }, right: 15 + 3 * 18 + 2 * 7 + 7 }
+        ]
+    }
+
+    function test_readOnlyTextEndsBesideItsIcons(data) {
+        var stage = makeField(data.props)
+        var field = stage.field
+        var input = part(field, "searchField")
+        tryCompare(part(field, "lupa"), "status", Image.Ready)
+        field.value = "0x8ba1f109551bd432803012645ac136ddd64dba72"
+        field.enabled = false
+        var right = function () { return field.width - (input.x + input.width) }
+        tryVerify(function () { return right() === data.right }, 2000, "the text's end: " + right())
+        // Typing again: the field's one place.
+        field.enabled = true
+        tryVerify(function () { return right() === 94 }, 2000, "the text's end: " + right())
+    }
+
     function test_noCopyOfAPassword() {
         var stage = makeField({ showCopyIcon: true })
         var field = stage.field

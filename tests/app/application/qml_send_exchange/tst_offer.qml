@@ -103,7 +103,8 @@ ExchangeCase {
               text: "This amount is too high for this exchange pair, please try again with a lower amount or contact the exchange support." },
             { tag: "unreachable", status: 200, body: JSON.stringify({ "errorCode": 1503, "responseBody": {} }),
               text: "The exchange could could not be reached, please try again later." },
-            { tag: "server failure", status: 500, body: "{}", text: context + " 0x6602" },
+            // An answer the backend could not give (0x6602): the server's words, not the program's.
+            { tag: "server failure", status: 500, body: "{}", text: "our server status page</a>." },
             { tag: "unsigned deposit", unsigned: true, text: context + " 0x9d1a" }
         ]
     }

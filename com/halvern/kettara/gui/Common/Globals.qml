@@ -851,6 +851,19 @@ Item {
         ]
     }
 
+    // The operations that ask the backend on their way (a transaction's generation, its
+    // speed-up's details, its broadcast, an exchange's order): there a result of an answer that
+    // could not be read (a failure status, a body that is not JSON, a cut answer) or of a
+    // connection that failed its checks is the server's failure, not the program's.
+    readonly property var serverAskingContexts: ["onUnsignedTransactionGenerated", "onTransactionGenerated", "onTransactionSent",
+        "onTransactionSentEOS", "trx_exchangeCreateTransaction"]
+
+    function isServerFailure(err) {
+        var code = Number(err)
+        return code === KtInfo.EC_WRONG_CHECKSUM || code === KtInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED
+                || code === KtInfo.EC_SERVICE_NOT_AVAILABLE
+    }
+
     // The message shown for a failed result code in the context of the operation that failed;
     // refusal, when given, is the reason the network gave for refusing a broadcast, shown where no
     // text of the code's own applies.
@@ -878,6 +891,8 @@ Item {
             if (refusal !== undefined && refusal !== null && String(refusal).length > 0)
                 return qsTr("The network refused the transaction: %1")
                         .arg(String(refusal).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;"))
+            if (serverAskingContexts.indexOf(context) >= 0 && isServerFailure(err))
+                return qsTr("The server could not be reached. Please check your network connection or %1.").arg(serverStatusAnchor(false))
             return qsTr("Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2")
                     .arg(context).arg(hex)
         }

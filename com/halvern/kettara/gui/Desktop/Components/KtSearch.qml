@@ -92,6 +92,7 @@ Rectangle {
         return searchField.length
     }
 
+
     radius: 10
     color: enabled ? Colors.darkInputBG : Qt.rgba(Colors.darkInputBG.r, Colors.darkInputBG.g, Colors.darkInputBG.b, 0.3)
     border.width: 1
@@ -189,8 +190,13 @@ Rectangle {
             objectName: "searchField"
             anchors.fill: parent
             anchors.leftMargin: 5 * Globals.pixelScaleFactor
-            anchors.rightMargin: showPasswordButton.width + xpaste.width + xChar.width + lupa.width
-                                 + 15 * Globals.pixelScaleFactor
+            // While the field takes typing its text ends at one place whichever icons show; a
+            // read-only field, whose text neither moves nor scrolls for the user, keeps room only for
+            // the icons it shows (none of those that need typing), so that a value such as an EVM
+            // address shows whole.
+            anchors.rightMargin: root.enabled ? showPasswordButton.width + xpaste.width + xChar.width + lupa.width
+                                                + 15 * Globals.pixelScaleFactor
+                                              : icons.width + (icons.width > 0 ? icons.spacing : 0) + 15 * Globals.pixelScaleFactor
             text: ""
             placeholderText: ""
             clip: true

@@ -174,6 +174,16 @@ KtPopup {
         root.advancedOptionsShown = root.hasAdvancedOptions()
     }
 
+    // A dialog out of sight (hidden, not parked out of view) is made visible by its next show,
+    // however the end of its last send left forceVisible: an aborted send that hid it twice leaves
+    // it false, and the dialog would then hold the popups' place unseen, with the next request of
+    // the user waiting behind it.
+    function beforeShow() {
+        if (!root.visible)
+            root.forceVisible = true
+        return true
+    }
+
     function stopInit(e) {
         Globals.logIfDebug("STOP INIT: " + e)
         root.stop = true

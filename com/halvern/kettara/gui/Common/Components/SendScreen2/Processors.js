@@ -25,12 +25,13 @@ function ask(popup, config) {
     root.hide(function () { Globals.popupGeneric(popup, config) }, true)
 }
 
-// The existence query failed (a status word of the device or the library): the check ends behind
-// an alert that names the status.
+// The existence query failed: the check ends behind an alert that names the server when its answer
+// failed, and the status word of the device or the library otherwise.
 function queryFailed(err) {
     Send.stopCheckingTX()
+    var text = Globals.isServerFailure(err) ? Titles.webserviceErrorTitle : Titles.unknownErrorTitle.arg(Send.hexCode(err))
     root.hide(function () {
-        Globals.popupAlert({ "titleText": Titles.aeError, "bodyText": Titles.unknownErrorTitle.arg(Send.hexCode(err)) })
+        Globals.popupAlert({ "titleText": Titles.aeError, "bodyText": text })
     })
 }
 

@@ -1164,11 +1164,15 @@ function unsignedTransactionGenerated(err, walletType, data, source) {
         return
     }
     Globals.logIfDebug("trx b9 err")
-    var config = failureAlert(err, "onUnsignedTransactionGenerated", {
+    // A WalletConnect request's form comes back once the alert is confirmed; any other send is
+    // over: its parameters go, and the alert leaves nothing of the dialog up or waiting, so the
+    // next send opens a form of its own.
+    var again = init.walletConnect ? {
         "confirmCallback": function () {
             root.show(false, function () { root.forceVisible = true })
         }
-    })
+    } : {}
+    var config = failureAlert(err, "onUnsignedTransactionGenerated", again)
     afterUnclosable(function () {
         Globals.popupAlert(config)
         if (!init.walletConnect) {
