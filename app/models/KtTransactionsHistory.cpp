@@ -17,6 +17,7 @@
 #include "types/WalletTypeTable.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -520,7 +521,11 @@ void KtTransactions::onTransactionDetailsFilled(KtInfo::ErrorCodeE err, KtInfo::
         TPEthereum *eth = parameters->ethereum();
         eth->setDestination(row.to);
         eth->setNonce(KtAmount(std::uint64_t(transaction.nonce)));
-        eth->setChainId(qlonglong(row.chainId));
+        // A record that does not tell its chain id (a node's or an explorer's without one: the
+        // largest signed value, or an id read from a signature without one) leaves the chain id
+        // the parameters hold, the replaced transaction's or the network's.
+        if (row.chainId != 0 && row.chainId < quint64(std::numeric_limits<qint64>::max()))
+            eth->setChainId(qlonglong(row.chainId));
         eth->setCallFunction(KtInfo::EthCallE(row.function));
         eth->setCustomData(row.inputData);
     }

@@ -467,21 +467,36 @@ private slots:
     }
 
     // The details of an EVM transaction to replace fill the Ethereum parameters, and the unsigned
-    // replacement is asked for with them.
+    // replacement is asked for with them. A record that does not tell its chain id (a node's
+    // answer read without one: the largest signed value; an id read from a signature without one,
+    // sign-extended; none) keeps the chain id the parameters hold.
+    void speedUpDetailsFillTheEthereumParameters_data()
+    {
+        QTest::addColumn<quint64>("recorded");
+        QTest::addColumn<qlonglong>("kept");
+        QTest::newRow("a chain id") << quint64(137) << qlonglong(137);
+        QTest::newRow("unknown") << quint64(0x7FFFFFFFFFFFFFFFull) << qlonglong(1);
+        QTest::newRow("from a signature without one") << quint64(0xFFFFFFFFFFFFFFEEull) << qlonglong(1);
+        QTest::newRow("none") << quint64(0) << qlonglong(1);
+    }
+
     void speedUpDetailsFillTheEthereumParameters()
     {
+        QFETCH(quint64, recorded);
+        QFETCH(qlonglong, kept);
         KtTransactionParameters parameters(nullptr);
+        parameters.ethereum()->setChainId(1);
         RecordingLib bridge;
         KtTransactions list(&bridge, nullptr, nullptr, nullptr, nullptr, &parameters, nullptr, nullptr);
         QSignalSpy generated(&list, &KtTransactions::unsignedTransactionGenerated);
         transactionDataS details = record("0xabc", {io("0xSource", 0, "0xContract", "deadbeef")}, {io("0xTarget", 5, "UNKNOWN")});
         details.nonce = 41;
-        details.chainId = 137;
+        details.chainId = recorded;
         emit bridge.transactionDetailsFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_ethereum, "0xabc", details, "src", "txSpeedup;;0xSource;;2;;true");
         TPEthereum *eth = parameters.ethereum();
         QCOMPARE(eth->destination(), QStringLiteral("0xtarget"));
         QCOMPARE(eth->nonce(), KtAmount(std::uint64_t(41)));
-        QCOMPARE(eth->chainId(), qlonglong(137));
+        QCOMPARE(eth->chainId(), kept);
         QCOMPARE(eth->callFunction(), KtInfo::ETHC_Unknown);
         QCOMPARE(*eth->customData(), QByteArray::fromHex("deadbeef"));
         // The generation's answer (the library refuses here) reaches the dialog for the source,

@@ -373,4 +373,26 @@ TestCase {
             tryVerify(function () { return !KtCurrencies.feeLevelsAwaited(KtInfo.WT_ethereum) }, 30000, "the held answer")
         }
     }
+
+    // A price above the least replacement: signed, it replaces the pending send (the same nonce),
+    // and once the node mines again it mines only the replacement, at that price.
+    function test_7_speedupSigned() {
+        verify(pendingHash !== "", "the pending send of test_5")
+        feeAnswer(levels)
+        var dialog = openSpeedup()
+        ownPrice(dialog, "3")
+        signedAndSent(dialog)
+        var held = SR.pending(sender)
+        compare(held.length, 1, "the replacement in the pending send's place")
+        compare(parseInt(held[0].nonce, 16), pendingNonce, "the same nonce")
+        compare(parseInt(held[0].gasPrice, 16).toString(), "3" + gwei)
+        var replacement = String(held[0].hash).toLowerCase().replace(/^0x/, "")
+        verify(replacement !== pendingHash)
+        chain.rpc("miner_start", "[]")
+        tryVerify(function () { return SR.sentCount(sender) === pendingNonce + 1 }, 30000, "mined")
+        var tx = SR.lastMined()
+        compare(String(tx.hash).toLowerCase().replace(/^0x/, ""), replacement, "the replacement mined")
+        compare(parseInt(tx.gasPrice, 16).toString(), "3" + gwei)
+        compare(SR.rpc("eth_getTransactionByHash", JSON.stringify(["0x" + pendingHash])), null, "the pending send gone")
+    }
 }
