@@ -247,7 +247,11 @@ bool WalletConnectBase::evmTransactionRequest(const QVariant &sessionId, const Q
     eth->setGasLimit(amountOf(textOf(tx, "gas")));
     eth->setGasPrice(amountOf(textOf(tx, "gasPrice")));
     eth->setAmount(amountOf(textOf(tx, "value")));
-    eth->setNonce(amountOf(textOf(tx, "nonce")));
+    // A request that names no nonce takes the account's next one from the network (the reset's
+    // value); 0 would be refused by a node for every account that has sent before.
+    const QString nonce = textOf(tx, "nonce");
+    if (!nonce.isEmpty())
+        eth->setNonce(amountOf(nonce));
     qlonglong chainId = -1;
     const int row = currencyModel->indexOfType(walletType);
     if (row >= 0) {

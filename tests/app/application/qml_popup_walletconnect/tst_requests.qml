@@ -172,6 +172,9 @@ WalletConnectCase {
         compare(q.toCurrency, true)
         compare(config.queryAddress, etherAddress)
         compare(config.sequenced, true)
+        // No nonce in the request: the account's next one is asked of the network when the
+        // transaction is made (the value that asks for it), never 0.
+        compare(KtApplication.amountToString(KtTransactionParameters.ethereum.nonce, 10), "18446744073709551615")
         // The dialog stays in place, out of sight, while the send dialog is up.
         verify(dialog.visible)
         compare(dialog.forceVisible, false)
@@ -186,8 +189,11 @@ WalletConnectCase {
     function test_signedTransactionAnswers() {
         settle()
         var tag = request("eth_signTransaction", [{ "from": account(), "to": "0x5aaeb6053f3e94c9b9a09f33669435e7ef1beaed",
-                                                    "value": "0x1", "gas": "0x5208", "gasPrice": "0x3b9aca00" }])
+                                                    "value": "0x1", "gas": "0x5208", "gasPrice": "0x3b9aca00",
+                                                    "nonce": "0x7" }])
         settled(sendStandIn)
+        // The request's own nonce is the one signed.
+        compare(KtApplication.amountToString(KtTransactionParameters.ethereum.nonce, 10), "7")
         Globals.finnishWCTransaction(KtInfo.WT_ethereum, KtApplication.stringToArray("f86b0185", KtInfo.TET_Hex))
         sendStandIn.actionConfirm()
         var answer = answerOf(tag)
