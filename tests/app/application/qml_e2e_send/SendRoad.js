@@ -68,7 +68,21 @@ function openDialog(testCase, screens, address, target, amount) {
     testCase.tryVerify(function () { return dialog.isWindowInitialized }, 20000, "the form set up")
     testCase.findChild(dialog, "toField").value = target
     testCase.findChild(dialog, "amtField").value = amount
+    recipientShownWhole(testCase, dialog)
     return dialog
+}
+
+// The form's recipient shown whole, from its "0x" to its last digit, inside its field's text area,
+// the field's text scrolled to its end as after typing.
+function recipientShownWhole(testCase, dialog) {
+    var recipient = testCase.findChild(testCase.findChild(dialog, "toField"), "searchField")
+    if (!recipient.readOnly)
+        recipient.cursorPosition = recipient.length
+    testCase.tryVerify(function () {
+        var end = recipient.positionToRectangle(recipient.length)
+        return recipient.positionToRectangle(0).x >= 0 && end.x <= recipient.width - recipient.rightPadding
+    }, 5000, "the recipient whole: from " + recipient.positionToRectangle(0).x + " to "
+             + recipient.positionToRectangle(recipient.length).x + " of " + recipient.width)
 }
 
 // The form settled, as before a user's click reaches it.

@@ -3,6 +3,7 @@ import QtTest
 import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
 import "../DataViewTesting.js" as DV
+import "SendRoad.js" as SR
 
 // Speeding up a pending send in the root window, with Ethereum's chain questions on the maker's
 // backend (the fixture server), which hands them to the node as the demo's does, for a wallet of
@@ -249,11 +250,7 @@ TestCase {
 
         var speedup = openSpeedup()
         compare(findChild(speedup, "toField").value.toLowerCase(), target.toLowerCase())
-        // Shown whole, from its "0x" to its last digit, inside the read-only field's text area.
-        var recipient = findChild(findChild(speedup, "toField"), "searchField")
-        verify(recipient.positionToRectangle(0).x >= 0, "the start in view: " + recipient.positionToRectangle(0).x)
-        var end = recipient.positionToRectangle(recipient.length)
-        verify(end.x <= recipient.width - recipient.rightPadding, "the end in view: " + end.x + " of " + recipient.width)
+        SR.recipientShownWhole(testCase, speedup)
         DV.shotBothThemes(testCase, screens.window.contentItem, "speedup-form")
         speedup.actionCancel()
         tryVerify(function () { return !speedup.visible && !Globals.popupActive }, 10000, "the form closed")

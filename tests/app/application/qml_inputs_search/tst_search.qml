@@ -450,29 +450,51 @@ TestCase {
         compare(field.value, "")
     }
 
+    // Each icon 18 wide and 7 apart, the last one 15 from the edge: a field that takes typing keeps
+    // room for each icon it may show; a password keeps its field's own 94.
     function test_textEndsAtTheSamePlace_data() {
         return [
-            { tag: "plain, empty", props: {}, text: "" },
-            { tag: "plain with text", props: {}, text: "some text" },
-            { tag: "password", props: { pass: true }, text: "pw" },
-            { tag: "no magnifier shown", props: { showLupeIcon: false, showX: false }, text: "t" },
-            { tag: "copy and warning", props: { showCopyIcon: true, showWarning: true }, text: "t" },
+            { tag: "plain, empty", props: {}, text: "", right: 15 + 3 * 25 },
+            { tag: "plain with text", props: {}, text: "some text", right: 15 + 3 * 25 },
+            { tag: "password", props: { pass: true }, text: "pw", right: 94 },
+            { tag: "an address (no magnifier, no clear)", props: { showLupeIcon: false, showX: false }, text: "t", right: 15 + 25 },
+            { tag: "copy and warning", props: { showCopyIcon: true, showWarning: true }, text: "t", right: 15 + 5 * 25 },
         ]
     }
 
     function test_textEndsAtTheSamePlace(data) {
         var stage = makeField(data.props)
         var field = stage.field
-        field.value = data.text
         var input = part(field, "searchField")
         var lupa = part(field, "lupa")
-        tryCompare(lupa, "status", Image.Ready)
-        var right = field.width - (input.x + input.width)
-        compare(right, 94)
-        compare(input.x, 5)
-        compare(input.clip, true)
         var row = part(field, "icons")
-        compare(field.width - (row.x + row.width), 15)
+        tryCompare(lupa, "status", Image.Ready)
+        // The icons come and go with the text and the clipboard; the text's end stays, and no icon
+        // stands over the text (a password's eye and caps-lock sign aside, which its room was made for).
+        var clipboards = ["", "from the clipboard"]
+        var texts = [data.text, "", "0x8ba1f109551bd432803012645ac136ddd64dba72"]
+        for (var c of clipboards) {
+            desktopPeers.writeClipboard(c)
+            tryCompare(KtApplication, "clipboard", c, 5000)
+            for (var t of texts) {
+                field.value = t
+                var state = "clipboard '" + c + "', text '" + t + "'"
+                tryVerify(function () { return field.width - (input.x + input.width) === data.right },
+                          2000, state + ": the text's end " + (field.width - (input.x + input.width)))
+                compare(input.x, 5)
+                compare(input.clip, true)
+                waitForItemPolished(row)
+                compare(field.width - (row.x + row.width), 15)
+                var textEnd = input.x + input.width
+                for (var i = 0; i < row.children.length; ++i) {
+                    var icon = row.children[i]
+                    if (icon.visible && !field.pass)
+                        verify(icon.mapToItem(field, 0, 0).x >= textEnd, state + ": " + icon.objectName + " at "
+                               + icon.mapToItem(field, 0, 0).x + ", the text to " + textEnd)
+                }
+            }
+        }
+        desktopPeers.writeClipboard("")
     }
 
     // A read-only field keeps room only for the icons it shows: its text never moves under typing,
@@ -480,9 +502,10 @@ TestCase {
     function test_readOnlyTextEndsBesideItsIcons_data() {
         // Each icon 18 wide and 7 apart, the last one 15 from the edge, the text 7 before the first.
         return [
-            { tag: "no icons", props: { showLupeIcon: false }, right: 15 },
-            { tag: "the magnifier", props: {}, right: 15 + 18 + 7 },
-            { tag: "magnifier, copy and warning", props: { showCopyIcon: true, showWarning: true }, right: 15 + 3 * 18 + 2 * 7 + 7 }
+            { tag: "no icons", props: { showLupeIcon: false }, right: 15, typing: 15 + 2 * 25 },
+            { tag: "the magnifier", props: {}, right: 15 + 18 + 7, typing: 15 + 3 * 25 },
+            { tag: "magnifier, copy and warning", props: { showCopyIcon: true, showWarning: true }, right: 15 + 3 * 18 + 2 * 7 + 7,
+              typing: 15 + 5 * 25 }
         ]
     }
 
@@ -495,9 +518,9 @@ TestCase {
         field.enabled = false
         var right = function () { return field.width - (input.x + input.width) }
         tryVerify(function () { return right() === data.right }, 2000, "the text's end: " + right())
-        // Typing again: the field's one place.
+        // Typing again: the field's one place, with room for the paste and clear icons too.
         field.enabled = true
-        tryVerify(function () { return right() === 94 }, 2000, "the text's end: " + right())
+        tryVerify(function () { return right() === data.typing }, 2000, "the text's end: " + right())
     }
 
     function test_noCopyOfAPassword() {

@@ -36,6 +36,13 @@ Rectangle {
 
     readonly property real _iconSize: 18 * Globals.pixelScaleFactor
     readonly property string _iconColor: String(Colors.searchBarText)
+    // The room a field that takes typing keeps at its right: an icon's width and the row's spacing
+    // for each icon it may show, and the row's margin.
+    readonly property real _typingRoom: {
+        var shown = (showCopyIcon ? 1 : 0) + (showPasteIcon ? 1 : 0) + (showX ? 1 : 0)
+                    + (showWarning ? 1 : 0) + (showLupeIcon ? 1 : 0)
+        return shown * (_iconSize + icons.spacing) + 15 * Globals.pixelScaleFactor
+    }
 
     signal searchQuery(string query)
     signal badInputShown(string err)
@@ -190,13 +197,15 @@ Rectangle {
             objectName: "searchField"
             anchors.fill: parent
             anchors.leftMargin: 5 * Globals.pixelScaleFactor
-            // While the field takes typing its text ends at one place whichever icons show; a
-            // read-only field, whose text neither moves nor scrolls for the user, keeps room only for
-            // the icons it shows (none of those that need typing), so that a value such as an EVM
-            // address shows whole.
-            anchors.rightMargin: root.enabled ? showPasswordButton.width + xpaste.width + xChar.width + lupa.width
-                                                + 15 * Globals.pixelScaleFactor
-                                              : icons.width + (icons.width > 0 ? icons.spacing : 0) + 15 * Globals.pixelScaleFactor
+            // While the field takes typing its text ends at one place whichever icons come and go
+            // with the text or the clipboard: a password's room is its field's own, any other field
+            // keeps room for each icon it may show (not for those it never shows), so that an EVM
+            // address with its "0x" fits the send form's recipient. A read-only field, whose text
+            // neither moves nor scrolls for the user, keeps room only for the icons it shows.
+            anchors.rightMargin: !root.enabled ? icons.width + (icons.width > 0 ? icons.spacing : 0) + 15 * Globals.pixelScaleFactor
+                               : root.pass ? showPasswordButton.width + xpaste.width + xChar.width + lupa.width
+                                             + 15 * Globals.pixelScaleFactor
+                               : root._typingRoom
             text: ""
             placeholderText: ""
             clip: true
