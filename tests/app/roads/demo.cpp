@@ -960,10 +960,37 @@ private slots:
         }));
         // Create, with no description and no password: the device makes a wallet of the
         // custom-network type, and the next card says so.
+        // Create, once the form has its button where the click goes and its row of buttons stands
+        // still (on a loaded machine the popup's opening can outlast the settling above; the
+        // description field's caret blinks above them).
+        QImage before;
+        QVERIFY(program.waitForScreen(QStringLiteral("demo-network-wallet-form-still"), [&](const QImage& i) {
+            const bool still = !before.isNull() && before.size() == i.size()
+                && program.changed(before, i, 600, 700, 1320, 770) == 0;
+            before = i;
+            return still && ktest::accentBlue(i.pixel(program.x(845), program.y(732)));
+        }, 30000, 300));
         const auto form = ktest::cardRows(program.grab());
         QCOMPARE(device(QStringLiteral("addresses EthCusto")), QString());
+        QCOMPARE(device(QStringLiteral("requests clear")), QStringLiteral("ok"));
         program.clickAt(window_.x(895), window_.y(732));
-        QTRY_VERIFY_WITH_TIMEOUT(!device(QStringLiteral("addresses EthCusto")).isEmpty(), 30000);
+        // The device is asked to make the wallet, and makes it (a minute each: a loaded machine
+        // takes seconds where an idle one takes a fraction); the screen is kept when either fails.
+        const auto within = [](const std::function<bool()>& done, int ms) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!done() && clock.elapsed() < ms)
+                QTest::qWait(300);
+            return done();
+        };
+        if (!within([&] { return device(QStringLiteral("requests 08")).toInt() >= 1; }, 60000)) {
+            program.shot(QStringLiteral("demo-network-create-not-asked"));
+            QFAIL("Create asked the device nothing");
+        }
+        if (!within([&] { return !device(QStringLiteral("addresses EthCusto")).isEmpty(); }, 60000)) {
+            program.shot(QStringLiteral("demo-network-create-no-wallet"));
+            QFAIL("the device made no wallet of the network");
+        }
         QVERIFY(program.waitForScreen(QStringLiteral("demo-network-wallet-created"), [form](const QImage& i) {
             const auto rows = ktest::cardRows(i);
             return rows.first >= 0 && rows != form;
