@@ -3,6 +3,8 @@
 
 #include "ImageFixture.h"
 
+#include "emulator/WalletKeys.h"
+
 #include <tamberlib/StatusWords.h>
 
 #include <cstring>
@@ -42,6 +44,11 @@ protected:
 TEST_F(FirmwareTest, GoodImageRestartsIntoTheNewVersion)
 {
     images.State()->restartMs = 300;
+    // A device with its global PIN entered.
+    const std::vector<uint8_t> pin{ '1', '2', '3', '4' };
+    commands.Store().SetGlobalPin(pin);
+    ASSERT_TRUE(commands.Store().EnterPin(emu::PasswordDigest(pin)));
+    ASSERT_FALSE(commands.Store().Locked());
     DeviceModuleHW& d = Build();
     ASSERT_EQ(d.FirmwareVersion().major, 1);
     // Three blocks: 7424 + 7424 + the rest.
@@ -69,6 +76,7 @@ TEST_F(FirmwareTest, GoodImageRestartsIntoTheNewVersion)
     EXPECT_EQ(version.major, 2);
     EXPECT_EQ(version.minor, 5);
     EXPECT_EQ(version.revision, 777);
+    EXPECT_TRUE(commands.Store().Locked()) << "the restart forgot the entered PIN";
 }
 
 TEST_F(FirmwareTest, DamagedImagesAreRefused)

@@ -268,6 +268,9 @@ Reply ImageCommands::Shared::InstallFirmware(const std::vector<uint8_t>& data)
     }
     Reply reply{ kOk, {}, false };
     reply.restartMs = state.restartMs;
+    // A restart is a power cycle: the device comes back asking for its global PIN again.
+    if (state.restartMs >= 0)
+        store->ForgetPin();
     return reply;
 }
 

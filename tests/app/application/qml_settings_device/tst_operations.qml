@@ -307,6 +307,13 @@ TestCase {
         compare(screen().firmwareAlert, null)
         // The device restarts into the new version; the program locks until it is unlocked again.
         tryCompare(Globals, "isLocaked", true, 90000)
+        // A restart is a power cycle: the device comes back asking for its PIN, so the locked
+        // screen does not take it for a new device (no tutorial waits behind the answer).
+        UT.waitUntil(testCase, function() {
+            return KtDevices.rowCount() === 1 && KtDevices.pinRequired(KtDevices.dataFromRow(0, "id"))
+        }, 20000, function() { return "the device back, asking for its PIN (" + KtDevices.rowCount() + " rows)" })
+        wait(1000)
+        compare(UT.shownPopups(), "[alert (Firmware updated: Your device is now updated.)], 0 waiting")
         closeShown()
         pressAltF8()
         wait(500)
