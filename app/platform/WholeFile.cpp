@@ -195,6 +195,22 @@ int openTemporary(const QString& target, QString& name)
     return -1;
 }
 
+// Whether temporary is one this program makes for target: a marked temporary name of target's,
+// in target's folder. Nothing else is ever renamed over a target or removed as a temporary file.
+bool isTemporaryOf(const QString& temporary, const QString& target)
+{
+    const QFileInfo made(temporary);
+    const QFileInfo goal(target);
+    return made.absolutePath() == goal.absolutePath() && isTemporaryName(made.fileName(), goal.fileName());
+}
+
+// Removes a temporary file of target's that a failed write leaves (only such a file).
+void discardTemporary(const QString& temporary, const QString& target)
+{
+    if (isTemporaryOf(temporary, target))
+        ::unlink(QFile::encodeName(temporary).constData());
+}
+
 } // namespace
 
 QString reason(int error)
@@ -276,19 +292,21 @@ QList<Sweep> sweepsOf(const QStringList& own, const QStringList& users)
 Outcome replaceWith(const QString &temporary, const QString &path)
 {
     const QString target = targetOf(path);
+    if (!isTemporaryOf(temporary, target))
+        return failed(EINVAL);
     const QByteArray from = QFile::encodeName(temporary);
     const QByteArray to = QFile::encodeName(target);
     struct stat old { };
     if (::stat(to.constData(), &old) == 0) {
         if (S_ISREG(old.st_mode) && isAnotherUsersInSharedFolder(target, old)) {
-            ::unlink(from.constData());
+            discardTemporary(temporary, target);
             Outcome out = failed(EPERM);
             out.reason = QCoreApplication::translate("WholeFile", "The file belongs to another user");
             return out;
         }
         if (!S_ISREG(old.st_mode) || ::access(to.constData(), W_OK) != 0) {
             const int error = S_ISREG(old.st_mode) ? errno : EISDIR;
-            ::unlink(from.constData());
+            discardTemporary(temporary, target);
             Outcome out = failed(error);
             if (error == EACCES || error == EPERM)
                 out.reason = QCoreApplication::translate("WholeFile", "The file is read-only");
@@ -298,7 +316,7 @@ Outcome replaceWith(const QString &temporary, const QString &path)
     }
     if (::rename(from.constData(), to.constData()) != 0) {
         const int error = errno;
-        ::unlink(from.constData());
+        discardTemporary(temporary, target);
         return failed(error);
     }
     syncFolder(target);
@@ -328,7 +346,7 @@ Outcome write(const QString &path, const QByteArray &data)
         error = errno;
     }
     if (!ok) {
-        ::unlink(QFile::encodeName(temporary).constData());
+        discardTemporary(temporary, target);
         return failed(error);
     }
     return replaceWith(temporary, target);
@@ -349,7 +367,7 @@ Outcome probeFolder(const QString &folder, qint64 bytes)
     ok = ok && ::fsync(fd) == 0;
     const int error = ok ? 0 : errno;
     ::close(fd);
-    ::unlink(QFile::encodeName(scratch).constData());
+    discardTemporary(scratch, folder + QStringLiteral("/probe"));
     if (!ok)
         return failed(error);
     return Outcome{ true, 0, {} };

@@ -66,7 +66,8 @@ struct Sweep {
 QList<Sweep> sweepsOf(const QStringList& own, const QStringList& users);
 
 // Moves a finished temporary file over the target (keeping the target's mode) and makes the
-// rename durable; the temporary file is removed on failure. Another user's file in a shared folder
+// rename durable; the temporary file is removed on failure. A temporary that is not one of target's
+// marked temporary names beside it is neither moved nor removed (EINVAL). Another user's file in a shared folder
 // (one with the sticky bit, as /tmp) is never replaced: "The file belongs to another user".
 Outcome replaceWith(const QString &temporary, const QString &path);
 

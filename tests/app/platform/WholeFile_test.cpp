@@ -335,6 +335,46 @@ private slots:
         QCOMPARE(contents(folder + QStringLiteral("/x")), QByteArray("ours"));
     }
 
+    // A replacement takes only a marked temporary file of its own target, beside it: any other file
+    // handed to it as the temporary (a user's, another target's temporary, one in another folder)
+    // is neither moved over the target nor removed, and the target keeps its bytes.
+    void replaceTakesOnlyItsOwnTemporary_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        const QString mark = QStringLiteral(".kettara-") + QString(32, QLatin1Char('a')) + QStringLiteral(".part");
+        QTest::newRow("a user's file") << QString() << QStringLiteral("thesis.odt");
+        QTest::newRow("a user's .part file") << QString() << QStringLiteral(".notes.old.part");
+        QTest::newRow("the earlier unmarked form") << QString() << QStringLiteral(".notes.1abc.part");
+        QTest::newRow("another target's temporary") << QString() << QStringLiteral(".other") + mark;
+        QTest::newRow("the target's temporary, elsewhere") << QStringLiteral("elsewhere") << QStringLiteral(".notes") + mark;
+    }
+
+    void replaceTakesOnlyItsOwnTemporary()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        const QString target = home_.filePath(QStringLiteral("replace/notes"));
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        QVERIFY(put(target, "the user's notes"));
+        const QString where = folder.isEmpty() ? QFileInfo(target).absolutePath() : home_.filePath(folder);
+        QVERIFY(QDir().mkpath(where));
+        const QString handed = where + QLatin1Char('/') + name;
+        QVERIFY(put(handed, "not the program's"));
+        const wholefile::Outcome out = wholefile::replaceWith(handed, target);
+        QVERIFY(!out.ok);
+        QCOMPARE(out.error, EINVAL);
+        QCOMPARE(contents(handed), QByteArray("not the program's"));
+        QCOMPARE(contents(target), QByteArray("the user's notes"));
+        QVERIFY(QFile::remove(handed));
+        // Its own temporary is taken.
+        const QString own = wholefile::temporaryBeside(target);
+        QVERIFY(put(own, "saved"));
+        QVERIFY(wholefile::replaceWith(own, target).ok);
+        QCOMPARE(contents(target), QByteArray("saved"));
+        QVERIFY(!QFile::exists(own));
+    }
+
     // A new file is the user's alone, whatever the umask lets through; a replaced one keeps its mode.
     void modes_data()
     {
