@@ -61,9 +61,8 @@ NetworkStatusBook::Result NetworkStatusBook::add(KtInfo::NetworkStatusE status, 
     QList<KtInfo::WalletTypeE> emptied;
     leave(now, result, emptied);
     // Stamps are in arrival order; a test's clock set back keeps the order of arrival.
-    const bool counted = inScope(walletType);
-    history_.append({ status, errorCode, description, walletType, now, counted });
-    if (counted)
+    history_.append({ status, errorCode, description, walletType, now });
+    if (inScope(walletType))
         ++(status == KtInfo::NS_OK ? ok_ : failures_);
     if (walletType != KtInfo::WT_err_walletType) {
         outcomes_[walletType].append({ status, errorCode });
@@ -81,7 +80,7 @@ bool NetworkStatusBook::leave(qint64 now, Result& result, QList<KtInfo::WalletTy
     const qsizetype before = first_;
     while (first_ < history_.size() && history_.at(first_).stamp < limit) {
         const Event& old = history_.at(first_++);
-        if (old.counted)
+        if (inScope(old.walletType))
             --(old.status == KtInfo::NS_OK ? ok_ : failures_);
         if (old.walletType == KtInfo::WT_err_walletType)
             continue;
@@ -141,9 +140,8 @@ NetworkStatusBook::Result NetworkStatusBook::setScope(Scope scope)
     ok_ = 0;
     failures_ = 0;
     for (qsizetype at = first_; at < history_.size(); ++at) {
-        Event& event = history_[at];
-        event.counted = inScope(event.walletType);
-        if (event.counted)
+        const Event& event = history_.at(at);
+        if (inScope(event.walletType))
             ++(event.status == KtInfo::NS_OK ? ok_ : failures_);
     }
     QList<KtInfo::WalletTypeE> types = outcomes_.keys();

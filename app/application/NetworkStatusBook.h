@@ -80,7 +80,6 @@ private:
         QString description;
         KtInfo::WalletTypeE walletType;
         qint64 stamp;
-        bool counted; // for the overall status (the scope's answer when the event came or was recounted)
     };
 
     // Under the lock: takes out the events older than the window at now, noting their types in
