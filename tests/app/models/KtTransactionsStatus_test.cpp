@@ -236,6 +236,24 @@ private slots:
         QCOMPARE(p.model->trackedStatusIds().value(KtInfo::WT_bitCoin), QStringList{QStringLiteral("AB01")});
     }
 
+    // A question the network fails to answer (the server unreachable) ends like an answered one:
+    // the ids stay tracked and the next round asks for them again.
+    void failedQuestionIsAskedAgainNextRound()
+    {
+        Program p({0});
+        txtest::recorder().statusReply = 0x6385;
+        p.model->queueStatusCheck(KtInfo::WT_bitCoin, {QStringLiteral("AB01")}, 0);
+        const auto round = [&p] { QVERIFY(QMetaObject::invokeMethod(p.model.get(), "onTxStatusAutoUpdatesTimeout")); };
+        round();
+        QTRY_VERIFY(!p.model->refreshingTransactions());
+        QCOMPARE(txtest::recorder().statusCalls(), QStringList{QStringLiteral("0:AB01")});
+        QCOMPARE(p.model->trackedStatusIds().value(KtInfo::WT_bitCoin), QStringList{QStringLiteral("AB01")});
+        round();
+        QTRY_COMPARE(txtest::recorder().statusCalls().size(), 2);
+        QCOMPARE(txtest::recorder().statusCalls().last(), QStringLiteral("0:AB01"));
+        QTRY_VERIFY(!p.model->refreshingTransactions());
+    }
+
     void failedAndTestOnlySendsKeepNothing_data()
     {
         QTest::addColumn<int>("err");

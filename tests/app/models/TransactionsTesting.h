@@ -32,6 +32,7 @@ struct Recorder {
     QStringList history; // "type:addresses"
     QStringList meta; // "currency:addresses"
     QStringList status; // "type:ids"
+    uint16_t statusReply = 0x9000; // what the status calls answer
     std::atomic<bool> holdNextHistory{false};
     QSemaphore held, release;
 
@@ -41,6 +42,7 @@ struct Recorder {
         history.clear();
         meta.clear();
         status.clear();
+        statusReply = 0x9000;
     }
     QStringList historyCalls()
     {
@@ -116,7 +118,7 @@ inline uint16_t recordStatus(uint32_t walletType, const char *ids, uint8_t *stat
         statuses[i] = 0;
     QMutexLocker lock(&recorder().mutex);
     recorder().status.append(QStringLiteral("%1:%2").arg(walletType, 0, 16).arg(QString::fromLatin1(ids)));
-    return 0x9000;
+    return recorder().statusReply;
 }
 
 inline TlApi recordingApi()
