@@ -758,9 +758,7 @@ Item {
         var send = ["onTransactionSent", "onTransactionSentEOS"]
         return [
             [["onUpdateError"], KtInfo.EC_USER_CANCELLED_AUTH, function () { return qsTr("You cancelled the action.") }],
-            [["onUpdateChecked"], undefined, function () {
-                return qsTr("The server could not be reached. Please check your network connection or %1.").arg(serverStatusAnchor(true))
-            }],
+            [["onUpdateChecked"], undefined, function () { return serverUnreachableText(true) }],
             [["onTransactionSentEOS"], KtInfo.EC_CANDIDATE_S2_INVALID, function () {
                 return qsTr("The submitted transaction would put you over your final CPU limit and has been rejected. Please adjust it.")
             }],
@@ -858,6 +856,11 @@ Item {
     readonly property var serverAskingContexts: ["onUnsignedTransactionGenerated", "onTransactionGenerated", "onTransactionSent",
         "onTransactionSentEOS", "trx_exchangeCreateTransaction"]
 
+    // The words for a server that did not answer well, with the link to its status page.
+    function serverUnreachableText(styled) {
+        return qsTr("The server could not be reached. Please check your network connection or %1.").arg(serverStatusAnchor(styled))
+    }
+
     function isServerFailure(err) {
         var code = Number(err)
         return code === KtInfo.EC_WRONG_CHECKSUM || code === KtInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED
@@ -886,13 +889,13 @@ Item {
         case KtInfo.EC_USER_CANCELLED_AUTH:
             return qsTr("You cancelled the action on your device.")
         case KtInfo.EC_SERVICE_NOT_AVAILABLE:
-            return qsTr("The server could not be reached. Please check your network connection or %1.").arg(serverStatusAnchor(false))
+            return serverUnreachableText(false)
         default:
             if (refusal !== undefined && refusal !== null && String(refusal).length > 0)
                 return qsTr("The network refused the transaction: %1")
                         .arg(String(refusal).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;"))
             if (serverAskingContexts.indexOf(context) >= 0 && isServerFailure(err))
-                return qsTr("The server could not be reached. Please check your network connection or %1.").arg(serverStatusAnchor(false))
+                return serverUnreachableText(false)
             return qsTr("Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2")
                     .arg(context).arg(hex)
         }
