@@ -976,18 +976,11 @@ private slots:
         program.clickAt(window_.x(895), window_.y(732));
         // The device is asked to make the wallet, and makes it (a minute each: a loaded machine
         // takes seconds where an idle one takes a fraction); the screen is kept when either fails.
-        const auto within = [](const std::function<bool()>& done, int ms) {
-            QElapsedTimer clock;
-            clock.start();
-            while (!done() && clock.elapsed() < ms)
-                QTest::qWait(300);
-            return done();
-        };
-        if (!within([&] { return device(QStringLiteral("requests 08")).toInt() >= 1; }, 60000)) {
+        if (!QTest::qWaitFor([&] { return device(QStringLiteral("requests 08")).toInt() >= 1; }, 60000)) {
             program.shot(QStringLiteral("demo-network-create-not-asked"));
             QFAIL("Create asked the device nothing");
         }
-        if (!within([&] { return !device(QStringLiteral("addresses EthCusto")).isEmpty(); }, 60000)) {
+        if (!QTest::qWaitFor([&] { return !device(QStringLiteral("addresses EthCusto")).isEmpty(); }, 60000)) {
             program.shot(QStringLiteral("demo-network-create-no-wallet"));
             QFAIL("the device made no wallet of the network");
         }

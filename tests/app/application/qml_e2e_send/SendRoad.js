@@ -23,7 +23,7 @@ function etherWallet(testCase) {
 }
 
 function rpc(method, params) {
-    return JSON.parse(chain.rpc(method, params))
+    return JSON.parse(chain.rpc(method, params === undefined ? "[]" : params))
 }
 
 // The node's count of the address's mined transactions.
@@ -123,7 +123,7 @@ function givePassword(testCase) {
 function endOfSend(testCase) {
     UT.waitUntil(testCase, function () {
         var alert = popup("alert")
-        return alert.visible && alert.state === "Shown" && alert.titleText !== "Sending"
+        return alert.visible && alert.state === "Shown" && alert.titleText !== "Sending" && Globals.allowAnyKtButtons
     }, 60000, function () { return "the end of the send, " + UT.shownPopups() })
     return popup("alert")
 }

@@ -36,18 +36,6 @@ TestCase {
     property string pendingPrice: ""
 
     Component { id: mainComponent; Main {} }
-    function popup(id) { return Globals.popups[id] }
-
-    function shown(id) {
-        var p = popup(id)
-        UT.waitUntil(testCase, function () { return p && p.visible && p.state === "Shown" && Globals.allowAnyKtButtons },
-                     30000, function () { return id + " shown, " + UT.shownPopups() })
-        return p
-    }
-
-    function rpc(method, params) {
-        return JSON.parse(chain.rpc(method, params === undefined ? "[]" : params))
-    }
 
     // The backend's record of a transaction as the node's endpoint answers it (also while it
     // waits for the stopped miner), null for one it does not know.
@@ -69,35 +57,22 @@ TestCase {
         backend.forward("blockChain/ETH/" + call, chain.backendUrl(call))
     }
 
-    function card() {
-        var view = findChild(UT.ofType(screens.unlocked, "AddressList"), "walletsGrid")
-        var items = DV.grid(view)
-        for (var i = 0; i < items.count; ++i) {
-            var e = DV.entryAt(items, i)
-            if (e && String(e.publicAddress).toLowerCase() === sender.toLowerCase())
-                return e
-        }
-        return null
-    }
-
     // The wallet card's send button: the dialog it opens, once set up.
     function openFromCard() {
         Globals.selectWallet(KtInfo.WT_ethereum)
         tryCompare(Globals, "selectedWalletType", KtInfo.WT_ethereum, 5000)
         Globals.switchView("wallets")
-        tryVerify(function () { return card() !== null }, 20000, "the Ethereum wallet's card")
-        card().walletClicked("send")
-        var dialog = shown("send2")
+        tryVerify(function () { return SR.card(testCase, screens, sender) !== null }, 20000, "the Ethereum wallet's card")
+        SR.card(testCase, screens, sender).walletClicked("send")
+        var dialog = SR.shown(testCase, "send2")
         tryVerify(function () { return dialog.isWindowInitialized }, 20000, "the form set up")
         return dialog
     }
 
     // The send form, filled, ready to send.
     function openForm(amount) {
-        var dialog = openFromCard()
+        var dialog = SR.openDialog(testCase, screens, sender, target, amount)
         compare(dialog.dialogType, PopupSend3.DialogType.Send)
-        findChild(dialog, "toField").value = target
-        findChild(dialog, "amtField").value = amount
         tryVerify(function () { return !findChild(dialog, "sendButton").btnDisabled }, 30000, "Send enabled")
         return dialog
     }
@@ -116,44 +91,11 @@ TestCase {
         tryVerify(function () { return rocket() !== null && !Globals.popupActive && Globals.allowAnyKtButtons }, 60000,
                   "the pending send's rocket")
         UT.click(testCase, rocket())
-        var dialog = shown("send2")
+        var dialog = SR.shown(testCase, "send2")
         tryVerify(function () { return dialog.isWindowInitialized }, 20000, "the speed-up form set up")
         compare(dialog.dialogType, PopupSend3.DialogType.Speedup)
         tryVerify(function () { return !findChild(dialog, "sendButton").btnDisabled }, 30000, "Speed up enabled")
         return dialog
-    }
-
-    function clickSend(dialog) {
-        try {
-            findChild(dialog, "sendButton").clicked()
-        } catch (e) {
-            // an aborted transaction: the test looks at what it left
-        }
-    }
-
-    // The password, once the fee warnings that come up on the way have been confirmed.
-    function givePassword() {
-        var prompt = popup("sendPassword")
-        var confirmation = popup("confirm")
-        var up = function (p) { return p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }
-        for (var asked = 0; asked < 3 && !up(prompt); ++asked) {
-            UT.waitUntil(testCase, function () { return up(prompt) || up(confirmation) },
-                         30000, function () { return "the password or a warning, " + UT.shownPopups() })
-            if (up(confirmation))
-                confirmation.actionConfirm()
-        }
-        prompt = shown("sendPassword")
-        findChild(prompt, "passwordField").value = ""
-        findChild(prompt, "continueButton").forceClick()
-    }
-
-    // The alert that ends the send, once "Sending" has gone.
-    function endAlert() {
-        UT.waitUntil(testCase, function () {
-            var alert = popup("alert")
-            return alert.visible && alert.state === "Shown" && alert.titleText !== "Sending" && Globals.allowAnyKtButtons
-        }, 60000, function () { return "the end of the send, " + UT.shownPopups() })
-        return popup("alert")
     }
 
     // The row of a hash in the transaction model (the list the history shows); -1 without one.
@@ -201,7 +143,7 @@ TestCase {
         compare(emulator.run("signer evm"), "ok")
         compare(emulator.run("pin 1234"), "ok")
         compare(emulator.run("auto 1"), "ok")
-        verify(rpc("miner_stop"))
+        verify(SR.rpc("miner_stop"))
         screens = UT.openWindow(testCase, mainComponent)
         UT.unlock(testCase, screens, "1234")
         UT.dismissPopups(testCase)
@@ -209,12 +151,18 @@ TestCase {
             var row = KtWallets.findAddress(KtInfo.WT_ethereum, sender)
             return row >= 0 && KtApplication.compare256(KtWallets.dataFromRow(row, "availableAmount"), Globals.zero.number) > 0
         }, 60000, function () { return "the wallet's ether from the node: " + JSON.stringify(etherWallets()) })
-        compare(parseInt(rpc("eth_getTransactionCount", JSON.stringify(["0x" + sender, "latest"])), 16), 0)
+        compare(parseInt(SR.rpc("eth_getTransactionCount", JSON.stringify(["0x" + sender, "latest"])), 16), 0)
         tryVerify(function () { return !KtCurrencies.feeFetchFailed(KtInfo.WT_ethereum) }, 60000, "the backend's fee levels")
     }
 
+    // Every route the node's again after each test, also after a failed row left one faulted.
+    function cleanup() {
+        for (var call of calls)
+            forward(call)
+    }
+
     function cleanupTestCase() {
-        rpc("miner_start")
+        SR.rpc("miner_start")
         chain.useBackend(false)
         emulator.run("auto -1")
         screens.window.visible = false
@@ -228,9 +176,9 @@ TestCase {
     // recipient as the send form does, with "0x".
     function test_a_pendingSend() {
         var dialog = openForm("0.1")
-        clickSend(dialog)
-        givePassword()
-        var alert = endAlert()
+        SR.clickSend(testCase, dialog)
+        SR.givePassword(testCase)
+        var alert = SR.endOfSend(testCase)
         compare(alert.titleText, "Success", alert.bodyText)
         alert.actionConfirm()
         var sent = []
@@ -261,7 +209,7 @@ TestCase {
     function test_b_serverFailures_data() {
         var page = "<!DOCTYPE html><html><head><title>404 Not Found</title></head><body><h1>Not Found</h1></body></html>"
         var error = "<html><body><h1>500 Internal Server Error</h1></body></html>"
-        var cut = backend.envelope(JSON.stringify([{ "from": "0x" + "ab".repeat(20), "nonce": "1" }]).repeat(1))
+        var cut = backend.envelope(JSON.stringify([{ "from": "0x" + "ab".repeat(20), "nonce": "1" }]))
         var faults = [
             { "name": "404 with a page", "status": 404, "body": page, "fault": "" },
             { "name": "500", "status": 500, "body": error, "fault": "" },
@@ -289,9 +237,9 @@ TestCase {
         var broadcasts = backend.requests("ETH/sendTransaction")
         backend.faultRoute("blockChain/ETH/" + data.call, data.status, data.body, data.fault)
         var dialog = data.speedup ? openSpeedup() : openForm("0.01")
-        clickSend(dialog)
-        givePassword()
-        var alert = endAlert()
+        SR.clickSend(testCase, dialog)
+        SR.givePassword(testCase)
+        var alert = SR.endOfSend(testCase)
         compare(alert.titleText, "Error")
         compare(plainText(alert.bodyText), serverWords)
         verify(alert.bodyText.indexOf("<a href=\"" + Globals.serviceStatusUrl + "\">") >= 0, alert.bodyText)
@@ -333,9 +281,9 @@ TestCase {
                                         KtApplication.add256(Globals.zero.number, pendingPrice)) > 0,
                price + " above " + pendingPrice)
         var broadcasts = backend.requests("ETH/sendTransaction")
-        clickSend(dialog)
-        givePassword()
-        var alert = endAlert()
+        SR.clickSend(testCase, dialog)
+        SR.givePassword(testCase)
+        var alert = SR.endOfSend(testCase)
         compare(alert.titleText, "Success", alert.bodyText)
         compare(backend.requests("ETH/sendTransaction"), broadcasts + 1)
         alert.actionConfirm()
@@ -355,13 +303,13 @@ TestCase {
         compare(tx.value, "100000000000000000", "0.1 ether")
 
         // Mined, with the confirmations a finished send waits for.
-        verify(rpc("miner_start"))
+        verify(SR.rpc("miner_start"))
         var receipt = null
-        tryVerify(function () { receipt = rpc("eth_getTransactionReceipt", JSON.stringify([replacement])); return receipt !== null },
+        tryVerify(function () { receipt = SR.rpc("eth_getTransactionReceipt", JSON.stringify([replacement])); return receipt !== null },
                   10000, "the replacement mined")
         compare(parseInt(receipt.status, 16), 1)
-        rpc("evm_mine", JSON.stringify([{ "blocks": 5 }]))
-        compare(parseInt(rpc("eth_getTransactionCount", JSON.stringify(["0x" + sender, "latest"])), 16), pendingNonce + 1)
+        SR.rpc("evm_mine", JSON.stringify([{ "blocks": 5 }]))
+        compare(parseInt(SR.rpc("eth_getTransactionCount", JSON.stringify(["0x" + sender, "latest"])), 16), pendingNonce + 1)
         var minedAt = Date.now()
         // Within two rounds of the status checks (15 s each) and the history they ask for.
         tryVerify(function () {
