@@ -742,8 +742,10 @@ Item {
                             textFormat: Text.StyledText
                             color: root.colorByType(trxDelegateRoot.failed, trxDelegateRoot.transactionDirection, trxDelegateRoot.transactionType,
                                                     trxDelegateRoot.exchangeInfo, true)
-                            text: root.textByType(trxDelegateRoot.status, trxDelegateRoot.transactionDirection, trxDelegateRoot.transactionType, "",
-                                                  root._shownExchange(trxDelegateRoot.exchangeInfo), trxDelegateRoot.isCardanoToken)
+                            text: TransactionRules.isReplaced(trxDelegateRoot.extraInfo)
+                                  ? qsTr("REPLACED, NOT PAID")
+                                  : root.textByType(trxDelegateRoot.status, trxDelegateRoot.transactionDirection, trxDelegateRoot.transactionType, "",
+                                                    root._shownExchange(trxDelegateRoot.exchangeInfo), trxDelegateRoot.isCardanoToken)
                         }
                     }
 
