@@ -552,6 +552,10 @@
         <source>Transactions list provided by %1</source>
         <translation>Transaktionsliste bereitgestellt von %1</translation>
     </message>
+    <message>
+        <source>REPLACED, NOT PAID</source>
+        <translation>ERSETZT, NICHT BEZAHLT</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6622,6 +6626,10 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
         <source>Contract address</source>
         <translation>Vertragsadresse</translation>
     </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Durch eine andere Transaktion mit derselben Nonce ersetzt: Es wurde nichts bezahlt</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6877,6 +6885,10 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Transaktionsliste bereitgestellt von %1</translation>
+    </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Durch eine andere Transaktion mit derselben Nonce ersetzt: Es wurde nichts bezahlt</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,10 @@
         <source>Transactions list provided by %1</source>
         <translation>Lista de transacciones proporcionada por %1</translation>
     </message>
+    <message>
+        <source>REPLACED, NOT PAID</source>
+        <translation>REEMPLAZADA, NO PAGADA</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6621,6 +6625,10 @@ Quiero verificar mi identidad para la transacción: %1</translation>
         <source>Contract address</source>
         <translation>Dirección del contrato</translation>
     </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Reemplazada por otra transacción con el mismo nonce: no se pagó nada</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6876,6 +6884,10 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Lista de transacciones proporcionada por %1</translation>
+    </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Reemplazada por otra transacción con el mismo nonce: no se pagó nada</translation>
     </message>
 </context>
 <context>
