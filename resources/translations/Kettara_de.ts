@@ -553,8 +553,12 @@
         <translation>Transaktionsliste bereitgestellt von %1</translation>
     </message>
     <message>
-        <source>REPLACED, NOT PAID</source>
-        <translation>ERSETZT, NICHT BEZAHLT</translation>
+        <source>REPLACED</source>
+        <translation>ERSETZT</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NICHT BEZAHLT</translation>
     </message>
 </context>
 <context>

@@ -553,8 +553,12 @@
         <translation>Transactions list provided by %1</translation>
     </message>
     <message>
-        <source>REPLACED, NOT PAID</source>
-        <translation>REPLACED, NOT PAID</translation>
+        <source>REPLACED</source>
+        <translation>REPLACED</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NOT PAID</translation>
     </message>
 </context>
 <context>

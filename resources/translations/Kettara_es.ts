@@ -553,8 +553,12 @@
         <translation>Lista de transacciones proporcionada por %1</translation>
     </message>
     <message>
-        <source>REPLACED, NOT PAID</source>
-        <translation>REEMPLAZADA, NO PAGADA</translation>
+        <source>REPLACED</source>
+        <translation>REEMPLAZADA</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NO PAGADA</translation>
     </message>
 </context>
 <context>

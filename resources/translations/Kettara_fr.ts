@@ -553,8 +553,12 @@
         <translation>Liste des transactions fournie par %1</translation>
     </message>
     <message>
-        <source>REPLACED, NOT PAID</source>
-        <translation>REMPLACÉE, NON PAYÉE</translation>
+        <source>REPLACED</source>
+        <translation>REMPLACÉE</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NON PAYÉE</translation>
     </message>
 </context>
 <context>

@@ -553,8 +553,12 @@
         <translation>Popis transakcija pruža %1</translation>
     </message>
     <message>
-        <source>REPLACED, NOT PAID</source>
-        <translation>ZAMIJENJENA, NIJE PLAĆENA</translation>
+        <source>REPLACED</source>
+        <translation>ZAMIJENJENA</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NIJE PLAĆENA</translation>
     </message>
 </context>
 <context>

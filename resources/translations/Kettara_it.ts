@@ -553,8 +553,12 @@
         <translation>Elenco delle transazioni fornito da %1</translation>
     </message>
     <message>
-        <source>REPLACED, NOT PAID</source>
-        <translation>SOSTITUITA, NON PAGATA</translation>
+        <source>REPLACED</source>
+        <translation>SOSTITUITA</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NON PAGATA</translation>
     </message>
 </context>
 <context>

@@ -553,8 +553,12 @@
         <translation>Seznam transakcij zagotavlja %1</translation>
     </message>
     <message>
-        <source>REPLACED, NOT PAID</source>
-        <translation>ZAMENJANA, NI PLAČANA</translation>
+        <source>REPLACED</source>
+        <translation>ZAMENJANA</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NI PLAČANA</translation>
     </message>
 </context>
 <context>

@@ -553,8 +553,12 @@
         <translation>交易列表由 %1 提供</translation>
     </message>
     <message>
-        <source>REPLACED, NOT PAID</source>
-        <translation>已被替换，未支付</translation>
+        <source>REPLACED</source>
+        <translation>已被替换</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>未支付</translation>
     </message>
 </context>
 <context>
