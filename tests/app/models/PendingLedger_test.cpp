@@ -9,8 +9,9 @@
 
 namespace {
 
-// A record of an EVM send as the transaction model keeps it: "<network>:<sender>" stands in for
-// the full type here, read back by the test's account function.
+// A record of an EVM send as the transaction model keeps it; its full type stands for the wallet
+// type here ("<code in hex>", or "<code>/<network id>" for a user-added network), which the test's
+// account function reads back.
 StoredTransaction evmSend(const QString &network, const QString &from, qint64 nonce, KtInfo::TransactionStatusE status = KtInfo::TS_Pending)
 {
     StoredTransaction r;
@@ -21,16 +22,27 @@ StoredTransaction evmSend(const QString &network, const QString &from, qint64 no
     return r;
 }
 
-// The account of a record: its network (the test's full type) and sender; none for "btc".
+// The account of a record, from the test's full type.
 QString accountOf(const StoredTransaction &r)
 {
-    if (r.fullType == QLatin1String("btc"))
-        return {};
-    return PendingLedger::accountKey(r.fullType.toUInt(nullptr, 16), r.from);
+    return PendingLedger::accountKey(r.fullType.section(u'/', 0, 0).toUInt(nullptr, 16), r.fullType.section(u'/', 1), r.from);
+}
+
+QString accountOfType(const QString &type, const QString &address)
+{
+    StoredTransaction r;
+    r.fullType = type;
+    r.from = address;
+    return accountOf(r);
 }
 
 const QString kEth = QStringLiteral("1000000");
-const QString kBsc = QStringLiteral("1002000");
+const QString kBsc = QStringLiteral("1003000");
+const QString kEthToken = QStringLiteral("23000005"); // an ERC-20 token on Ethereum
+const QString kEthNft = QStringLiteral("2b000002"); // an ERC-721 collection on Ethereum
+const QString kUserNetwork7 = QStringLiteral("1021000/7"); // user-added networks: one family,
+const QString kUserNetwork9 = QStringLiteral("1022000/9"); // told apart by their network ids
+const QString kBitcoin = QStringLiteral("0");
 const QString kOwn = QStringLiteral("abc0000000000000000000000000000000000001");
 const QString kOther = QStringLiteral("def0000000000000000000000000000000000002");
 
@@ -48,12 +60,38 @@ class PendingLedgerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // One account: a chain's coin, its tokens and NFTs from one address; each user-added network
+    // its own, whatever type code names it; an address in any letter case, with or without "0x".
+    void accountKeys_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("coin and token") << kEth << kEthToken << true;
+        QTest::newRow("coin and NFT") << kEth << kEthNft << true;
+        QTest::newRow("two chains") << kEth << kBsc << false;
+        QTest::newRow("a chain and a user-added network") << kEth << kUserNetwork7 << false;
+        QTest::newRow("two user-added networks") << kUserNetwork7 << kUserNetwork9 << false;
+        QTest::newRow("a user-added network by its row and by its stored type") << kUserNetwork7 << "1020000/7" << true;
+        QTest::newRow("a token of a user-added network") << kUserNetwork7 << "21020005/7" << true;
+    }
+
     void accountKeys()
     {
-        QCOMPARE(PendingLedger::accountKey(0x1000000, "0xAbC0000000000000000000000000000000000001"), "1000000:" + kOwn);
-        QCOMPARE(PendingLedger::accountKey(0x1000000, kOwn.toUpper()), "1000000:" + kOwn);
-        QCOMPARE(PendingLedger::accountKey(0x1000000, "0x"), QString());
-        QVERIFY(PendingLedger::accountKey(0x1000000, kOwn) != PendingLedger::accountKey(0x1002000, kOwn));
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QVERIFY(!accountOfType(a, kOwn).isEmpty());
+        QCOMPARE(accountOfType(a, kOwn) == accountOfType(b, "0x" + kOwn.toUpper()), same);
+        QVERIFY(accountOfType(a, kOwn) != accountOfType(b, kOther));
+    }
+
+    void noAccount()
+    {
+        QVERIFY(accountOfType(kBitcoin, kOwn).isEmpty());
+        QVERIFY(accountOfType(QString::number(KtInfo::WT_ripple, 16), kOwn).isEmpty());
+        QVERIFY(accountOfType(kEth, "0x").isEmpty());
+        QVERIFY(accountOfType(kEth, "").isEmpty());
     }
 
     // records: "id network sender nonce status [lost|signed|replaced]" separated by "|".
@@ -74,8 +112,12 @@ private slots:
         QTest::newRow("a lost member of a chain") << "A " + kEth + " " + o + " 9 1 lost|B " + kEth + " " + o + " 2 1" << kEth << qint64(3);
         QTest::newRow("another sender's") << "A " + kEth + " " + x + " 4 1" << kEth << qint64(-1);
         QTest::newRow("another network's") << "A " + kBsc + " " + o + " 4 1" << kEth << qint64(-1);
+        QTest::newRow("a token's send counts for the coin") << "A " + kEthToken + " " + o + " 4 1" << kEth << qint64(5);
+        QTest::newRow("an NFT's for a token") << "A " + kEthNft + " " + o + " 4 1" << kEthToken << qint64(5);
+        QTest::newRow("a user-added network's") << "A " + kUserNetwork7 + " " + o + " 4 1" << kUserNetwork7 << qint64(5);
+        QTest::newRow("another user-added network's") << "A " + kUserNetwork9 + " " + o + " 4 1" << kUserNetwork7 << qint64(-1);
         QTest::newRow("no nonce") << "A " + kEth + " " + o + " -1 1" << kEth << qint64(-1);
-        QTest::newRow("another family") << "A btc " + o + " 4 1" << kEth << qint64(-1);
+        QTest::newRow("another family") << "A " + kBitcoin + " " + o + " 4 1" << kEth << qint64(-1);
     }
 
     void nonceFloor()
@@ -102,7 +144,7 @@ private slots:
             ledger.settleChain({id, QStringLiteral("W")}, QStringLiteral("W"));
             ledger.records.insert(id, evmSend(kEth, kOwn, 9));
         }
-        QCOMPARE(ledger.nonceFloor(PendingLedger::accountKey(network.toUInt(nullptr, 16), "0x" + kOwn), accountOf), floor);
+        QCOMPARE(ledger.nonceFloor(accountOfType(network, "0x" + kOwn), accountOf), floor);
     }
 
     void chainsGrowAndAreAskedWhole()
@@ -161,7 +203,7 @@ private slots:
         }
         QVERIFY(ledger.records.contains(mined));
         // Its nonce is the mined one's now: only that record is left at it.
-        QCOMPARE(ledger.nonceFloor(PendingLedger::accountKey(0x1000000, kOwn), accountOf), qint64(8));
+        QCOMPARE(ledger.nonceFloor(accountOfType(kEth, kOwn), accountOf), qint64(8));
     }
 
     void noMinedMember_data()
@@ -199,7 +241,7 @@ private slots:
         ledger.records.insert("F", evmSend(kEth, kOwn, 5));
         ledger.setChains({{"F", "G"}});
         ledger.records.insert("G", evmSend(kEth, kOwn, 5));
-        const QString account = PendingLedger::accountKey(0x1000000, kOwn);
+        const QString account = accountOfType(kEth, kOwn);
         // Mined elsewhere: A, and the chain F-G, lost their nonce.
         QCOMPARE(ledger.waitingAtNonce(account, 5, "OUTSIDE", accountOf), QStringList({"A", "F", "G"}));
         // The chain's own member mined: only A.
