@@ -296,6 +296,7 @@ KtInfo::ErrorCodeE PackedParameters::pack(quint32 walletType, const transactionP
         if (call.token)
             putCutText(b.currencyTicker, t.currencyTicker);
         b.callFunction = call.selector;
+        b.nonceFloor = t.nonceFloor;
         break;
     }
     case KtInfo::BT_cardano: {

@@ -74,6 +74,9 @@ struct tpEthereumS {
     QString currencyTicker;
     KtInfo::EthCallE callFunction = KtInfo::ETHC_None;
     QString currencyAddress;
+    // The least nonce a fetched nonce is raised to (the one after the highest that the program's
+    // own waiting sends of the account hold); -1: none.
+    qint64 nonceFloor = -1;
 };
 
 struct tpEosS {

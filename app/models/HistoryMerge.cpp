@@ -77,11 +77,8 @@ QString mergeRow(QList<transactionRowS> &rows, const RowMergeIndex &index, const
     const mergeKeyS key = mergeKeyOf(newRow);
     if (work.queuedKeys.contains(key))
         return {};
-    if (hooks.replacementChainOf) {
-        const QStringList chain = hooks.replacementChainOf(newRow.hash);
-        if (!chain.isEmpty() && chain.last().compare(newRow.hash, Qt::CaseInsensitive) != 0)
-            return {}; // only the newest transaction of a chain is shown
-    }
+    if (hooks.stands && !hooks.stands(newRow.hash))
+        return {}; // a chain is shown as one transaction
     const QList<int> found = index.find(newRow);
     if (found.isEmpty()) {
         work.queued.append(newRow);
@@ -113,6 +110,8 @@ QString mergeRow(QList<transactionRowS> &rows, const RowMergeIndex &index, const
             note(work, R::ExchangeInfoRole, i);
         if (take(r.canSpeedup, newRow.canSpeedup))
             note(work, R::CanSpeedupRole, i);
+        if (take(r.replaced, newRow.replaced))
+            note(work, R::ExtraInfoRole, i);
         if (take(r.description, newRow.description))
             note(work, R::DescriptionRole, i);
         if (take(r.tag, newRow.tag))

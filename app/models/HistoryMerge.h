@@ -54,16 +54,19 @@ struct mergeWorkS {
 
 // What the merge asks of the model.
 struct mergeHooksS {
-    std::function<QStringList(const QString &)> replacementChainOf;
+    // Whether a row of the id stands for its transaction: of a speed-up chain only the member the
+    // network mined or, while none is, the newest (PendingLedger::stands); every row when unset.
+    std::function<bool(const QString &)> stands;
     // A shown row's status became something other than pending.
     std::function<void(const transactionRowS &)> leftPending;
     // Whether the destination of a transfer out is an own wallet of the currency's transfer-to type.
     std::function<bool(const transactionRowS &)> transferOutToOwnWallet;
 };
 
-// Takes one new row into the list: ignored when queued already or an earlier id of a speed-up
-// chain; otherwise every shown row of its key takes its confirmations, status, type, exchange
-// status, speed-up flag, description, tag and fee (the roles that changed noted); a row of no
+// Takes one new row into the list: ignored when queued already or when it does not stand for its
+// speed-up chain; otherwise every shown row of its key takes its confirmations, status, type,
+// exchange status, speed-up flag, replaced mark, description, tag and fee (the roles that changed
+// noted); a row of no
 // shown key is queued. The result is the row's ownerAddress when a status changed (its balance is
 // to be refreshed), else empty.
 QString mergeRow(QList<transactionRowS> &rows, const RowMergeIndex &index, const transactionRowS &newRow, mergeWorkS &work,

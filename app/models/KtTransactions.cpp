@@ -304,7 +304,8 @@ void KtTransactions::askStatus(KtInfo::WalletTypeE walletType, const QStringList
 {
     QMutexLocker lock(&cacheMutex);
     ++statusRequestsInFlight[walletType];
-    lib->TransactionStatus(walletType, ids);
+    // Every member of an open speed-up chain: whichever the network mines settles the chain.
+    lib->TransactionStatus(walletType, ledger.withChainMembers(ids));
     raiseRefreshCount(1);
 }
 
@@ -387,8 +388,7 @@ void KtTransactions::onCurrentDeviceChanged(uchar id)
         }
         {
             QMutexLocker lock(&cacheMutex);
-            pendingTransactions.clear();
-            signedNotSent.clear();
+            ledger.clearRecords();
             statusCheckIds.clear();
         }
         unspentOutputs.clear();
@@ -411,8 +411,12 @@ void KtTransactions::loadDeviceRecords(uchar id)
     loadTransactionCache();
     for (auto it = unsavedTransactions.cbegin(); it != unsavedTransactions.cend(); ++it) {
         if (isUnsavedRecordOf(*it, id))
-            pendingTransactions.insert(it.key(), it->record);
+            ledger.records.insert(it.key(), it->record);
     }
+    lock.unlock();
+    // What they hold decides the nonce of the next send: they are asked about whichever wallets
+    // the list shows.
+    trackWaitingRecords();
 }
 
 void KtTransactions::reloadReplacementChains()
@@ -428,7 +432,7 @@ void KtTransactions::reloadReplacementChains()
         }
     }
     QMutexLocker lock(&cacheMutex);
-    replacementChains = chains;
+    ledger.setChains(chains);
 }
 
 QStringList KtTransactions::replacementChainOf(const QString &id) const
@@ -436,11 +440,13 @@ QStringList KtTransactions::replacementChainOf(const QString &id) const
     if (id.isEmpty())
         return {};
     QMutexLocker lock(&cacheMutex);
-    for (const QStringList &chain : replacementChains) {
-        if (chain.contains(id, Qt::CaseInsensitive))
-            return chain;
-    }
-    return {};
+    return ledger.chainOf(id);
+}
+
+bool KtTransactions::standsForItsChain(const QString &id) const
+{
+    QMutexLocker lock(&cacheMutex);
+    return ledger.stands(id);
 }
 
 KtInfo::TransactionStatusE KtTransactions::confirmationStatus(const transactionRowS &row) const
@@ -622,6 +628,8 @@ QVariant KtTransactions::extraInfo(const transactionRowS &row) const
     case KtInfo::BT_ethereumCustom:
         map.insert(QStringLiteral("contract"), row.contract);
         map.insert(QStringLiteral("function"), QVariant::fromValue(KtInfo::EthCallE(row.function)));
+        // Another transaction of its nonce went out instead: this one paid nothing.
+        map.insert(QStringLiteral("replaced"), row.replaced);
         return map;
     default:
         return {};
@@ -661,8 +669,8 @@ bool KtTransactions::setData(const QModelIndex &index, const QVariant &value, in
     {
         QMutexLocker cache(&cacheMutex);
         StoredTransaction record;
-        const auto found = pendingTransactions.constFind(hash);
-        if (found != pendingTransactions.constEnd()) {
+        const auto found = ledger.records.constFind(hash);
+        if (found != ledger.records.constEnd()) {
             record = found.value();
         } else {
             const transactionRowS &r = rows.at(index.row());
@@ -698,7 +706,7 @@ bool KtTransactions::setData(const QModelIndex &index, const QVariant &value, in
             record.description = text;
         else
             record.tag = text;
-        pendingTransactions.insert(hash, record);
+        ledger.records.insert(hash, record);
         saveCachedTransaction(hash, record);
     }
     notifyRowsChanged(same, {role});
@@ -934,7 +942,7 @@ QHash<KtInfo::WalletTypeE, QStringList> KtTransactions::trackedStatusIds() const
 QList<QStringList> KtTransactions::storedReplacementChains() const
 {
     QMutexLocker lock(&cacheMutex);
-    return replacementChains;
+    return ledger.chains();
 }
 
 QList<walletEntryS> KtTransactions::selection() const
@@ -977,11 +985,11 @@ int KtTransactions::historyCacheSize() const
 void KtTransactions::setPendingTransactionForTest(const QString &id, const StoredTransaction &record)
 {
     QMutexLocker lock(&cacheMutex);
-    pendingTransactions.insert(id, record);
+    ledger.records.insert(id, record);
 }
 
 int KtTransactions::pendingTransactionCount() const
 {
     QMutexLocker lock(&cacheMutex);
-    return int(pendingTransactions.size());
+    return int(ledger.records.size());
 }

@@ -11,6 +11,7 @@
 
 #include "bridge/KtLib.h"
 #include "models/KtItemModel.h"
+#include "models/PendingLedger.h"
 #include "models/TransactionDecoding.h"
 #include "models/TransactionRecords.h"
 #include "types/RootInstance.h"
@@ -128,6 +129,8 @@ public:
     bool isSelectedWalletAddress(KtInfo::WalletTypeE walletType, const QString &address) const;
     // The first replacement chain holding the id (compared ignoring case); empty when none does.
     QStringList replacementChainOf(const QString &id) const;
+    // Whether a row of the id stands for its speed-up chain (PendingLedger::stands).
+    bool standsForItsChain(const QString &id) const;
     // Queues a status check of the ids, due delayMs from now.
     void queueStatusCheck(KtInfo::WalletTypeE walletType, const QStringList &ids, qint64 delayMs);
     // Pending while the row has fewer confirmations than the setting asks and its chain counts
@@ -166,7 +169,7 @@ public:
     // Writes the record under the id and flushes the settings file; false for a record of no type.
     bool saveCachedTransaction(const QString &id, const StoredTransaction &record);
     // Writes the records that could not be written before, for the device that is current now;
-    // those still unwritten stay in pendingTransactions.
+    // those still unwritten stay in the ledger's records.
     void saveUnsavedTransactions();
     // A transaction the chain does not know is pending for 30 minutes after its time, then rejected.
     KtInfo::TransactionStatusE effectiveStatus(KtInfo::TransactionStatusE status, const QDateTime &time) const;
@@ -326,6 +329,27 @@ private:
     void collectRefreshAddresses(const transactionRowS &row, KtInfo::WalletTypeE walletType, KtInfo::TransactionStatusE s,
                                  QMap<quint32, QStringList> &balances, QMap<quint32, QStringList> &allowances, QMap<quint32, QStringList> &nftOwners) const;
     void applyConfirmationsSetting(const QVariant &value);
+    // ---- the ledger's rules (KtTransactionsPending.cpp) ----
+    // The wallet type of a record, as the currency model knows its full type.
+    KtInfo::WalletTypeE recordType(const StoredTransaction &record) const;
+    // The ledger's account of a record: its EVM network and sender.
+    PendingLedger::AccountOf accountOfRecord() const;
+    // Before a generation: a nonce the library fetches for an EVM account is raised above the
+    // nonces its own waiting sends hold.
+    void applyNonceFloor(KtInfo::WalletTypeE walletType, const QString &sourcePublicID);
+    // The chain is settled with standing as its transaction (its mined member, or its newest when
+    // another transaction took the nonce): the other members leave the records, the store, the
+    // status checks, and every row and cached row of the chain becomes standing's (the history's
+    // row of it, when given). No speed-up is offered on it.
+    void settleChain(const QStringList &chain, const QString &standing, const transactionRowS *minedRow);
+    // A waiting send whose nonce another mined transaction of the account took: rejected, replaced.
+    void markReplaced(const QString &id);
+    // The history of the record's account (its network's coin), so that a send that lost its nonce
+    // is seen at once; at most once a minute per account.
+    void askAccountHistory(const StoredTransaction &record);
+    QHash<QString, qint64> accountHistoryAsked; // account -> monotonic ms
+    // Status checks of the device's sends still waiting, whichever wallets the list shows.
+    void trackWaitingRecords();
     // Bitcoin-family speed-ups whose unsigned bytes must spend a replaced input (GUI thread).
     QList<speedupCheckS> speedupChecks;
 
@@ -405,10 +429,8 @@ private:
     // the program's own transactions and their status checks (cache mutex)
     mutable QRecursiveMutex cacheMutex;
     QString lastRefusal; // broadcastRefusal(), on the GUI thread
-    QHash<QString, StoredTransaction> pendingTransactions;
-    // The ids of transactions the device signed that are not sent yet: their records wait in
-    // pendingTransactions for the broadcast's answer, and no history answer lists them.
-    QSet<QString> signedNotSent;
+    // The records, the not-sent ids, the replacement chains and their rules (PendingLedger.h).
+    PendingLedger ledger;
     // Records of sent transactions the settings store could not take yet, with the device that
     // was current when they were sent (its slot and identity); written as soon as that device's
     // settings can be.
@@ -440,7 +462,6 @@ private:
     // Status requests of each wallet type not answered yet (cache mutex).
     QHash<KtInfo::WalletTypeE, int> statusRequestsInFlight;
     void askStatus(KtInfo::WalletTypeE walletType, const QStringList &ids);
-    QList<QStringList> replacementChains;
 
     // destination checks of a transaction check (GUI thread only)
     QList<transactionCheckS> transactionChecks;

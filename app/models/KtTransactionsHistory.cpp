@@ -32,6 +32,13 @@ bool isEvmBase(quint32 type)
     return base == KtInfo::BT_ethereum || base == KtInfo::BT_ethereumCustom;
 }
 
+// A history row of a transaction in a block: it has confirmations, or its status is final
+// (mined, succeeded or failed). A service that lists its pool gives those no confirmations.
+bool minedHistoryRow(const transactionRowS &row)
+{
+    return row.confirmations > 0 || row.status == KtInfo::TS_Finished || row.status == KtInfo::TS_Rejected;
+}
+
 void historyAppendOnce(QStringList& list, const QString& value)
 {
     if (!value.isEmpty() && !list.contains(value))
@@ -123,7 +130,8 @@ transactionRowS KtTransactions::rowFromStoredTransaction(const StoredTransaction
     }
     if (ownAddresses.contains(row.to) && row.to != row.from)
         row.ownAddresses = QStringList{row.to};
-    row.canSpeedup = speedupEligible(row);
+    row.replaced = record.replaced;
+    row.canSpeedup = !row.replaced && speedupEligible(row);
     linkRowToExchange(row, {});
     return row;
 }
@@ -282,8 +290,8 @@ QStringList KtTransactions::pendingIdsOfType(KtInfo::WalletTypeE walletType) con
     const QString full = fullTypeString(currencies ? currencies->typeWithAddress(walletType) : KtInfo::walletTypeWithAddressS(walletType));
     QStringList ids;
     QMutexLocker lock(&cacheMutex);
-    for (auto it = pendingTransactions.cbegin(); it != pendingTransactions.cend(); ++it) {
-        if (it.value().fullType == full && !signedNotSent.contains(it.key()))
+    for (auto it = ledger.records.cbegin(); it != ledger.records.cend(); ++it) {
+        if (it.value().fullType == full && !ledger.signedNotSent.contains(it.key()))
             ids.append(it.key());
     }
     ids.sort(); // the stored transactions come back in one order, whatever the hash's
@@ -297,7 +305,7 @@ namespace {
 mergeHooksS hooksOf(KtTransactions *model, KtWallets *wallets, KtCurrencies *currencies)
 {
     mergeHooksS hooks;
-    hooks.replacementChainOf = [model](const QString &id) { return model->replacementChainOf(id); };
+    hooks.stands = [model](const QString &id) { return model->standsForItsChain(id); };
     hooks.leftPending = [model](const transactionRowS &row) { model->setDelegationBusy(row, false); };
     hooks.transferOutToOwnWallet = [wallets, currencies](const transactionRowS &row) {
         return wallets && currencies && wallets->findAddress(currencies->canTransferToType(row.walletType), row.to) >= 0;
@@ -392,6 +400,13 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
     QMap<QString, QList<transactionRowS>> storedByAddress;
     QHash<QString, quint64> latestTime;
     QStringList statusChecks;
+    struct minedNonceS {
+        QString from;
+        quint64 nonce = 0;
+        QString hash;
+    };
+    QList<minedNonceS> minedNonces;
+    const bool evm = isEvmBase(code);
     if (merged) {
         const decodingContextS context = decodingContext();
         const auto recordIndex = exchangeRecordIndex();
@@ -409,44 +424,29 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
             linkRowToExchange(row, {}, &recordIndex);
             if (seen.contains(row.hash))
                 continue;
-            if (row.allHashes.size() > 1 && row.status == KtInfo::TS_Finished) {
-                // The newest of a speed-up chain is in: the chain and its earlier ids are done.
+            const bool mined = minedHistoryRow(row);
+            if (evm && mined && row.transactionDirection == KtInfo::TD_Sent && row.nonce != ~quint64(0))
+                minedNonces.append({row.from, row.nonce, row.hash});
+            if (row.allHashes.size() > 1 && mined) {
+                // A member of a speed-up chain is in a block, whichever it is: it is the chain's
+                // transaction, and the others are done.
                 const QStringList chain = row.allHashes;
-                if (settings)
-                    settings->removeSetting(QStringLiteral("curDevice.txReplacements.") + escapeKeyPart(chain.first()));
-                QStringList earlier;
+                row.allHashes = QStringList{row.hash};
+                row.canSpeedup = false;
+                settleChain(chain, row.hash, &row);
                 for (const QString &id : chain) {
                     if (id.compare(row.hash, Qt::CaseInsensitive) != 0)
-                        earlier.append(id);
+                        seen.insert(normalizeCaseForType(code, id));
                 }
-                {
-                    QMutexLocker cache(&cacheMutex);
-                    replacementChains.removeAll(chain);
-                    for (const QString &id : std::as_const(earlier)) {
-                        if (pendingTransactions.remove(id) > 0 && settings)
-                            settings->removeSetting(QStringLiteral("curDevice.transactions.") + id);
-                        unsavedTransactions.remove(id);
-                    }
-                }
-                // On disk before the rows change: a process ended from here on does not bring the
-                // chain back.
-                if (settings)
-                    settings->flush();
-                for (const QString &id : std::as_const(earlier))
-                    seen.insert(id);
-                row.allHashes = QStringList{row.hash};
-                const bool changedNew = ::updateChainRows(newRows, earlier, row, nullptr);
-                ::updateChainRows(rowsByAddress[row.ownerAddress], earlier, row, nullptr);
-                // A shown row may carry the newest id already (the speed-up's send rewrote it):
-                // it loses the chain as well.
-                updateChainRows(rows, chain, row, true);
+                const bool changedNew = ::updateChainRows(newRows, chain, row, nullptr);
+                ::updateChainRows(rowsByAddress[row.ownerAddress], chain, row, nullptr);
                 if (changedNew)
                     continue;
             }
             {
                 QMutexLocker cache(&cacheMutex);
-                const auto stored = pendingTransactions.constFind(row.hash);
-                if (stored != pendingTransactions.constEnd()) {
+                const auto stored = ledger.records.constFind(row.hash);
+                if (stored != ledger.records.constEnd()) {
                     row.description = stored->description;
                     row.tag = stored->tag;
                     idsToShow.removeAll(row.hash);
@@ -467,12 +467,31 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
         }
     }
 
-    // The program's own transactions that the history does not hold yet, as they are stored.
+    // A send of the account still waiting whose nonce another transaction of it took in a block,
+    // outside its speed-up chain: that one replaced it, and it paid nothing.
+    if (!minedNonces.isEmpty()) {
+        const KtInfo::WalletTypeE network = parentType(code);
+        for (const minedNonceS &m : std::as_const(minedNonces)) {
+            QStringList replaced;
+            {
+                QMutexLocker cache(&cacheMutex);
+                replaced = ledger.waitingAtNonce(PendingLedger::accountKey(quint32(network), m.from), qint64(m.nonce), m.hash, accountOfRecord());
+            }
+            for (const QString &id : std::as_const(replaced))
+                markReplaced(id);
+        }
+    }
+
+    // The program's own transactions that the history does not hold yet, as they are stored (a
+    // chain settled meanwhile took its other members' records).
     QList<QPair<QString, StoredTransaction>> stillStored;
     {
         QMutexLocker cache(&cacheMutex);
-        for (const QString &id : std::as_const(idsToShow))
-            stillStored.append({id, pendingTransactions.value(id)});
+        for (const QString &id : std::as_const(idsToShow)) {
+            const auto record = ledger.records.constFind(id);
+            if (record != ledger.records.constEnd() && !seen.contains(id))
+                stillStored.append({id, record.value()});
+        }
     }
     for (const auto &[id, record] : std::as_const(stillStored)) {
         const transactionRowS row = rowFromStoredTransaction(record, id, own);
@@ -590,10 +609,23 @@ void KtTransactions::onTransactionDetailsFilled(KtInfo::ErrorCodeE err, KtInfo::
     // The row is read against the address in lower case; the replacement is made from the wallet
     // as it is listed, which the dialog that asked compares exactly.
     const transactionRowS row = rowFromTransactionData(transaction, walletType, {source.toLower()});
+    // A replacement takes the nonce of the transaction it replaces, or it would be a second
+    // payment: the details' nonce, else the one the program signed.
+    quint64 nonce = transaction.nonce;
+    if (nonce == ~quint64(0)) {
+        bool found = false;
+        const StoredTransaction record = pendingTransaction(row.hash, &found);
+        nonce = found && record.nonce >= 0 ? quint64(record.nonce) : nonce;
+    }
+    if (nonce == ~quint64(0)) {
+        emit unsignedTransactionGenerated(KtInfo::EC_NO_INFORMATION_GIVEN, device, walletType, QByteArray(), source);
+        return;
+    }
     if (parameters) {
         TPEthereum *eth = parameters->ethereum();
         eth->setDestination(row.to);
-        eth->setNonce(KtAmount(std::uint64_t(transaction.nonce)));
+        eth->setNonce(KtAmount(std::uint64_t(nonce)));
+        eth->setNonceFloor(-1);
         // A record that does not tell its chain id (a node's or an explorer's without one: the
         // largest signed value, or an id read from a signature without one) leaves the chain id
         // the parameters hold, the replaced transaction's or the network's.

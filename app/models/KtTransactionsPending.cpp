@@ -23,6 +23,10 @@ const QString kCachePrefix = QStringLiteral("curDevice.transactions.");
 const QString kChainPrefix = QStringLiteral("curDevice.txReplacements.");
 constexpr qint64 kRejectedAfterSeconds = 1800;
 constexpr qint64 kSentCheckDelayMs = 20000;
+// Sends still waiting from an earlier run: asked about soon after the device's records are read.
+constexpr qint64 kWaitingCheckDelayMs = 10000;
+// An account's history asked because a send of it is unknown to the network: once a minute at most.
+constexpr qint64 kAccountHistorySpacingMs = 60000;
 constexpr int kDisplayNameRole = 258;
 
 // The chains whose transactions are finished only once they have enough confirmations: on them a
@@ -80,12 +84,12 @@ void KtTransactions::saveUnsavedTransactions()
             continue;
         }
         // A record changed since (a status, a description) is the one to write.
-        const auto held = pendingTransactions.constFind(it.key());
-        const StoredTransaction record = held != pendingTransactions.constEnd() ? held.value() : it->record;
+        const auto held = ledger.records.constFind(it.key());
+        const StoredTransaction record = held != ledger.records.constEnd() ? held.value() : it->record;
         if (saveCachedTransaction(it.key(), record)) {
             it = unsavedTransactions.erase(it);
         } else {
-            pendingTransactions.insert(it.key(), record);
+            ledger.records.insert(it.key(), record);
             ++it;
         }
     }
@@ -94,8 +98,8 @@ void KtTransactions::saveUnsavedTransactions()
 void KtTransactions::loadTransactionCache()
 {
     QMutexLocker lock(&cacheMutex);
-    pendingTransactions.clear();
-    signedNotSent.clear();
+    ledger.records.clear();
+    ledger.signedNotSent.clear();
     if (!settings)
         return;
     CacheTypeLookup lookup;
@@ -119,7 +123,7 @@ void KtTransactions::loadTransactionCache()
             continue;
         quint32 type = 0;
         const StoredTransaction record = transactionFromCacheValue(stored.toString(), lookup, &type);
-        pendingTransactions.insert(normalizeCaseForType(type, key), record);
+        ledger.records.insert(normalizeCaseForType(type, key), record);
     }
 }
 
@@ -133,10 +137,10 @@ KtInfo::TransactionStatusE KtTransactions::effectiveStatus(KtInfo::TransactionSt
 StoredTransaction KtTransactions::pendingTransaction(const QString &id, bool *found) const
 {
     QMutexLocker lock(&cacheMutex);
-    const auto it = pendingTransactions.constFind(id);
+    const auto it = ledger.records.constFind(id);
     if (found)
-        *found = it != pendingTransactions.constEnd();
-    return it != pendingTransactions.constEnd() ? it.value() : StoredTransaction();
+        *found = it != ledger.records.constEnd();
+    return it != ledger.records.constEnd() ? it.value() : StoredTransaction();
 }
 
 void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QByteArray data, qulonglong exchangeTransactionID,
@@ -151,27 +155,22 @@ void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTyp
     bool announceAfterKey = false;
     QMutexLocker lock(&cacheMutex);
     // Sent, or its record goes.
-    signedNotSent.remove(id);
+    ledger.signedNotSent.remove(id);
     if (err != KtInfo::EC_NO_ERROR || testOnly) {
-        pendingTransactions.remove(id);
-    } else if (idStatus == KtInfo::EC_NO_ERROR && !id.isEmpty() && pendingTransactions.contains(id)) {
-        StoredTransaction &record = pendingTransactions[id];
+        ledger.records.remove(id);
+    } else if (idStatus == KtInfo::EC_NO_ERROR && !id.isEmpty() && ledger.records.contains(id)) {
+        StoredTransaction &record = ledger.records[id];
         QStringList hashes{id};
         const bool speedup = !replacingTxHash.isEmpty();
         if (speedup) {
-            const auto replaced = pendingTransactions.constFind(replacingTxHash);
-            if (replaced != pendingTransactions.constEnd()) {
+            const auto replaced = ledger.records.constFind(replacingTxHash);
+            if (replaced != ledger.records.constEnd()) {
                 record.description = replaced->description;
                 record.tag = replaced->tag;
             }
-            QStringList chain = replacementChainOf(replacingTxHash);
-            if (!chain.isEmpty())
-                replacementChains.removeOne(chain);
-            else
-                chain = QStringList{replacingTxHash};
-            chain.append(id);
-            replacementChains.append(chain);
-            // The replaced ids are no longer asked for: the newest one stands for the chain.
+            // The chain is tracked through its newest id and asked about as a whole while it is
+            // open (askStatus): any member may be the one the network mines.
+            const QStringList chain = ledger.addReplacement(replacingTxHash, id);
             QStringList &tracked = statusCheckIds[walletType];
             tracked.removeIf([&](const QString &t) { return t.compare(id, Qt::CaseInsensitive) != 0 && chain.contains(t, Qt::CaseInsensitive); });
             if (chain.size() >= 2 && settings) {
@@ -254,24 +253,58 @@ void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::W
     for (auto it = stats.cbegin(); it != stats.cend(); ++it)
         reported.insert(normalizeCaseForType(type, it.key()), it.value());
 
+    // A chain of which the network mined a member is settled on that member first: its row
+    // becomes that transaction, which the rows below then take as any finished one.
+    QList<QPair<QStringList, QString>> minedChains;
+    {
+        QMutexLocker cache(&cacheMutex);
+        for (const QStringList &chain : ledger.chains()) {
+            const QString mined = PendingLedger::minedMember(chain, reported);
+            if (!mined.isEmpty())
+                minedChains.append({chain, normalizeCaseForType(type, mined)});
+        }
+    }
+    for (const auto &[chain, mined] : std::as_const(minedChains))
+        settleChain(chain, mined, nullptr);
+
     bool refresh = false;
     QMap<quint32, QStringList> balances, allowances, nftOwners;
+    QStringList unknownToTheNetwork;
     {
         QMutexLocker model(&modelMutex);
         QMutexLocker cache(&cacheMutex);
         QStringList tracked = statusCheckIds.value(walletType);
-        for (auto it = pendingTransactions.begin(); it != pendingTransactions.end(); ++it) {
-            if (reported.contains(it.key()))
-                it->status = effectiveStatus(reported.value(it.key(), KtInfo::TS_Finished), it->time);
+        // The status of an id: a member of an open chain waits while any member may still be
+        // mined (the newest may never have reached the miners while an earlier one waits).
+        auto statusOf = [&](const QString &id, const QDateTime &time) {
+            const KtInfo::TransactionStatusE own = effectiveStatus(reported.value(id, KtInfo::TS_Finished), time);
+            if (own != KtInfo::TS_Rejected || reported.value(id) != KtInfo::TS_NonExistant)
+                return own;
+            for (const QString &member : ledger.chainOf(id)) {
+                const QString key = normalizeCaseForType(type, member);
+                if (key == id || !reported.contains(key))
+                    continue;
+                const auto record = ledger.records.constFind(key);
+                if (effectiveStatus(reported.value(key), record != ledger.records.constEnd() ? record->time : time) == KtInfo::TS_Pending)
+                    return KtInfo::TS_Pending;
+            }
+            return own;
+        };
+        for (auto it = ledger.records.begin(); it != ledger.records.end(); ++it) {
+            if (!reported.contains(it.key()) || it->replaced)
+                continue;
+            it->status = statusOf(it.key(), it->time);
+            if (reported.value(it.key()) == KtInfo::TS_NonExistant && PendingLedger::waits(it.value()) && ledger.stands(it.key()))
+                unknownToTheNetwork.append(it.key());
         }
         QList<int> statusRows, speedupRows;
         QSet<QString> shown;
         for (int i = 0; i < rows.size(); ++i) {
             transactionRowS &row = rows[i];
-            if (!reported.contains(row.hash))
+            if (!reported.contains(row.hash) || row.replaced)
                 continue;
             shown.insert(row.hash);
-            KtInfo::TransactionStatusE s = effectiveStatus(reported.value(row.hash, KtInfo::TS_Finished), row.time);
+            KtInfo::TransactionStatusE s = statusOf(row.hash, row.time);
             // In a block: it can no longer be replaced, whatever confirmations it still waits for.
             if (s == KtInfo::TS_Finished && row.canSpeedup) {
                 row.canSpeedup = false;
@@ -279,8 +312,8 @@ void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::W
             }
             if (s == KtInfo::TS_Finished || s == KtInfo::TS_Rejected) {
                 tracked.removeAll(row.hash);
-                const auto record = pendingTransactions.constFind(row.hash);
-                if (record != pendingTransactions.constEnd())
+                const auto record = ledger.records.constFind(row.hash);
+                if (record != ledger.records.constEnd())
                     saveCachedTransaction(row.hash, record.value());
                 refresh = true;
                 if (s == KtInfo::TS_Finished)
@@ -299,23 +332,27 @@ void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::W
                 setDelegationBusy(row, false);
             }
         }
-        // An id no row shows ends its tracking once its record is finished or rejected, or once a
-        // speed-up replaced it: it is asked again on every round while it is tracked, and no row
-        // would end that.
+        // An id no row shows ends its tracking once its record is finished or rejected, once its
+        // chain was settled on another member, or while its chain's newest id stands for the chain
+        // (the chain is asked with it): it is asked again on every round while it is tracked, and
+        // no row would end that.
         tracked.removeIf([&](const QString &id) {
+            if (!ledger.stands(id))
+                return true;
             if (!reported.contains(id) || shown.contains(id))
                 return false;
-            const QStringList chain = replacementChainOf(id);
-            if (!chain.isEmpty() && chain.last().compare(id, Qt::CaseInsensitive) != 0)
-                return true;
-            const auto record = pendingTransactions.constFind(id);
-            return record != pendingTransactions.constEnd() && (record->status == KtInfo::TS_Finished || record->status == KtInfo::TS_Rejected);
+            const auto record = ledger.records.constFind(id);
+            return record != ledger.records.constEnd() && (record->status == KtInfo::TS_Finished || record->status == KtInfo::TS_Rejected);
         });
         statusCheckIds.insert(walletType, tracked);
         cache.unlock();
         notifyRowsChanged(statusRows, {StatusRole});
         notifyRowsChanged(speedupRows, {CanSpeedupRole});
     }
+    // A send the network does not know may have lost its nonce to another transaction of the
+    // account: the account's history tells, at once.
+    for (const QString &id : std::as_const(unknownToTheNetwork))
+        askAccountHistory(pendingTransaction(id));
     if (refresh) {
         QAbstractItemModel *selection = walletModel.data();
         const int n = selection ? selection->rowCount() : 0;
@@ -331,6 +368,210 @@ void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::W
     for (auto it = nftOwners.cbegin(); it != nftOwners.cend(); ++it)
         refreshAddresses(KtInfo::WalletTypeE(it.key()), it.value(), 2, true);
     lowerRefreshCount();
+}
+
+// ---- the ledger's rules applied to the rows and the store ----
+
+KtInfo::WalletTypeE KtTransactions::recordType(const StoredTransaction &record) const
+{
+    const KtInfo::walletTypeWithAddressS parsed = fullTypeFromString(record.fullType);
+    return currencies ? currencies->findCurrency(parsed) : parsed.walletType;
+}
+
+PendingLedger::AccountOf KtTransactions::accountOfRecord() const
+{
+    return [this](const StoredTransaction &record) -> QString {
+        const quint32 type = quint32(recordType(record));
+        const KtInfo::BaseTypeE base = baseType(type);
+        if (base != KtInfo::BT_ethereum && base != KtInfo::BT_ethereumCustom)
+            return {};
+        return PendingLedger::accountKey(quint32(parentType(type)), record.from);
+    };
+}
+
+void KtTransactions::applyNonceFloor(KtInfo::WalletTypeE walletType, const QString &sourcePublicID)
+{
+    if (!parameters)
+        return;
+    const quint32 type = quint32(walletType);
+    const KtInfo::BaseTypeE base = baseType(type);
+    qint64 floor = -1;
+    if (base == KtInfo::BT_ethereum || base == KtInfo::BT_ethereumCustom) {
+        const QString account = PendingLedger::accountKey(quint32(parentType(type)), sourcePublicID);
+        QMutexLocker cache(&cacheMutex);
+        floor = ledger.nonceFloor(account, accountOfRecord());
+    }
+    parameters->ethereum()->setNonceFloor(floor);
+    if (floor >= 0 && lib)
+        emit lib->logIt(KtInfo::DL_Info,
+                        QStringLiteral("A send of this account waits: a new one takes nonce %1 at least").arg(floor));
+}
+
+void KtTransactions::settleChain(const QStringList &chain, const QString &standing, const transactionRowS *minedRow)
+{
+    QStringList lost;
+    StoredTransaction record;
+    bool found = false;
+    {
+        QMutexLocker cache(&cacheMutex);
+        lost = ledger.settleChain(chain, standing);
+        for (const QString &id : std::as_const(lost))
+            unsavedTransactions.remove(id);
+        for (QStringList &ids : statusCheckIds)
+            ids.removeIf([&](const QString &id) { return lost.contains(id, Qt::CaseInsensitive); });
+        const auto held = ledger.records.constFind(standing);
+        found = held != ledger.records.constEnd();
+        if (found)
+            record = held.value();
+    }
+    if (settings) {
+        settings->removeSetting(kChainPrefix + escapeKeyPart(chain.first()));
+        for (const QString &id : std::as_const(lost))
+            settings->removeSetting(kCachePrefix + id);
+        // On disk before the rows change: a process ended from here on does not bring the chain back.
+        settings->flush();
+    }
+    if (lib)
+        emit lib->logIt(KtInfo::DL_Info, QStringLiteral("Speed-up chain of %1 settled on %2").arg(chain.first(), standing));
+    // Every row of the chain, shown or cached, becomes the standing transaction's, which no
+    // speed-up can replace any more.
+    auto standingRow = [&](const transactionRowS &shown) {
+        transactionRowS newest = minedRow ? *minedRow : shown;
+        newest.hash = standing;
+        newest.allHashes = QStringList{standing};
+        if (!minedRow && found) {
+            newest.amount = record.amount;
+            newest.fee = record.fee;
+            newest.feePrice = record.feePrice;
+        }
+        return newest;
+    };
+    {
+        QMutexLocker model(&modelMutex);
+        QList<int> speedupRows;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (!chain.contains(rows.at(i).hash, Qt::CaseInsensitive))
+                continue;
+            QList<transactionRowS> one{rows.at(i)};
+            QList<QPair<int, QList<int>>> changes;
+            ::updateChainRows(one, chain, standingRow(rows.at(i)), &changes);
+            rows[i] = one.first();
+            for (const auto &change : std::as_const(changes))
+                emit dataChanged(index(i, 0), index(i, 0), change.second);
+            if (rows[i].canSpeedup) {
+                rows[i].canSpeedup = false;
+                speedupRows.append(i);
+            }
+        }
+        notifyRowsChanged(speedupRows, {CanSpeedupRole});
+    }
+    QMutexLocker history(&historyMutex);
+    for (historyCacheEntryS &entry : historyCache) {
+        for (transactionRowS &cached : entry.rows) {
+            if (!chain.contains(cached.hash, Qt::CaseInsensitive))
+                continue;
+            QList<transactionRowS> one{cached};
+            ::updateChainRows(one, chain, standingRow(cached), nullptr);
+            cached = one.first();
+            cached.canSpeedup = false;
+        }
+    }
+}
+
+void KtTransactions::markReplaced(const QString &id)
+{
+    QStringList chain;
+    {
+        QMutexLocker cache(&cacheMutex);
+        if (ledger.isLost(id))
+            return;
+        chain = ledger.chainOf(id);
+    }
+    // The whole chain lost its nonce: its newest stands, replaced.
+    const QString shown = chain.isEmpty() ? id : chain.last();
+    if (!chain.isEmpty())
+        settleChain(chain, shown, nullptr);
+    {
+        QMutexLocker cache(&cacheMutex);
+        const auto record = ledger.records.find(shown);
+        if (record != ledger.records.end()) {
+            record->status = KtInfo::TS_Rejected;
+            record->replaced = true;
+            saveCachedTransaction(shown, record.value());
+        }
+        for (QStringList &ids : statusCheckIds)
+            ids.removeIf([&](const QString &t) { return t.compare(shown, Qt::CaseInsensitive) == 0; });
+    }
+    if (lib)
+        emit lib->logIt(KtInfo::DL_Warning,
+                        QStringLiteral("Transaction %1 was replaced by another of its nonce: it paid nothing").arg(shown));
+    {
+        QMutexLocker model(&modelMutex);
+        QList<int> changed;
+        for (int i = 0; i < rows.size(); ++i) {
+            transactionRowS &row = rows[i];
+            if (row.hash.compare(shown, Qt::CaseInsensitive) != 0)
+                continue;
+            row.status = KtInfo::TS_Rejected;
+            row.canSpeedup = false;
+            row.replaced = true;
+            changed.append(i);
+        }
+        notifyRowsChanged(changed, {StatusRole, CanSpeedupRole, ExtraInfoRole});
+    }
+    QMutexLocker history(&historyMutex);
+    for (historyCacheEntryS &entry : historyCache) {
+        for (transactionRowS &cached : entry.rows) {
+            if (cached.hash.compare(shown, Qt::CaseInsensitive) != 0)
+                continue;
+            cached.status = KtInfo::TS_Rejected;
+            cached.canSpeedup = false;
+            cached.replaced = true;
+        }
+    }
+}
+
+void KtTransactions::askAccountHistory(const StoredTransaction &record)
+{
+    if (!lib || record.from.isEmpty())
+        return;
+    const KtInfo::WalletTypeE network = parentType(quint32(recordType(record)));
+    const QString account = PendingLedger::accountKey(quint32(network), record.from);
+    const qint64 nowMs = monotonicNow();
+    const auto asked = accountHistoryAsked.constFind(account);
+    // At most once a minute for an account: its history is what tells.
+    if (asked != accountHistoryAsked.constEnd() && nowMs - asked.value() < kAccountHistorySpacingMs)
+        return;
+    accountHistoryAsked.insert(account, nowMs);
+    QStringList addresses;
+    if (wallets) {
+        const int row = wallets->findAddress(network, record.from);
+        if (row >= 0)
+            addresses = wallets->data(wallets->index(row, 0), KtWallets::AddressListRole).toStringList();
+    }
+    if (addresses.isEmpty())
+        addresses = QStringList{QStringLiteral("0x") + record.from};
+    for (QString &a : addresses)
+        a = addressCaseForType(quint32(network), a);
+    const KtInfo::walletTypeWithAddressS typed = currencies ? currencies->typeWithAddress(network) : KtInfo::walletTypeWithAddressS(network);
+    lib->Transactions(typed, addresses);
+}
+
+void KtTransactions::trackWaitingRecords()
+{
+    QHash<KtInfo::WalletTypeE, QStringList> waiting;
+    {
+        QMutexLocker cache(&cacheMutex);
+        for (auto it = ledger.records.cbegin(); it != ledger.records.cend(); ++it) {
+            if (PendingLedger::waits(it.value()) && !ledger.signedNotSent.contains(it.key()) && ledger.stands(it.key()))
+                waiting[recordType(it.value())].append(it.key());
+        }
+    }
+    for (auto it = waiting.cbegin(); it != waiting.cend(); ++it) {
+        QStringList ids = it.value();
+        ids.sort();
+        queueStatusCheck(it.key(), ids, kWaitingCheckDelayMs);
+    }
 }
 
 void KtTransactions::collectRefreshAddresses(const transactionRowS &row, KtInfo::WalletTypeE walletType, KtInfo::TransactionStatusE s,

@@ -155,6 +155,7 @@ void KtTransactions::generateTransaction(uchar device, KtInfo::WalletTypeE walle
 {
     if (!skipAutoParameters)
         fillCurrencyParameters(walletType);
+    applyNonceFloor(walletType, sourcePublicID);
     if (lib)
         lib->GenerateTransaction(device, walletType, sourcePublicID, password, parameters, exchangeTransactionID.low64());
 }
@@ -163,6 +164,7 @@ void KtTransactions::generateUnsignedTransaction(uchar device, KtInfo::WalletTyp
 {
     if (!skipAutoParameters)
         fillCurrencyParameters(walletType);
+    applyNonceFloor(walletType, sourcePublicID);
     if (lib)
         lib->GenerateUnsignedTransaction(device, walletType, sourcePublicID, parameters);
 }
@@ -331,8 +333,8 @@ void KtTransactions::onTransactionGenerated(KtInfo::ErrorCodeE err, uchar device
         id = normalizeCaseForType(quint32(walletType), id);
         const StoredTransaction record = generatedRecord(walletType, sourcePublicID);
         QMutexLocker lock(&cacheMutex);
-        pendingTransactions.insert(id, record);
-        signedNotSent.insert(id); // listed once it is sent
+        ledger.records.insert(id, record);
+        ledger.signedNotSent.insert(id); // listed once it is sent
     }
     emit transactionGenerated(err, device, walletType, data, sourcePublicID);
 }

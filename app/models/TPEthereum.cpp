@@ -22,6 +22,7 @@ void TPEthereum::reset()
     setCallFunction(KtInfo::ETHC_None);
     setCurrencyAddress(QStringLiteral(""));
     useCurrencyDefaults_ = true;
+    nonceFloor_ = -1;
     setCurrencyType(KtInfo::CCT_None);
 }
 
@@ -39,6 +40,7 @@ tpEthereumS TPEthereum::values() const
     v.currencyTicker = currencyTicker_;
     v.callFunction = callFunction_;
     v.currencyAddress = currencyAddress_;
+    v.nonceFloor = nonceFloor_;
     return v;
 }
 

@@ -42,6 +42,11 @@ public:
     // generation; a web application's request that brings its own sets it false. No signal.
     bool useCurrencyDefaults() const { return useCurrencyDefaults_; }
     void setUseCurrencyDefaults(bool value) { useCurrencyDefaults_ = value; }
+    // The least nonce a nonce the library fetches is raised to: the one after the highest that
+    // the account's own sends still waiting hold (-1, after reset: none). Set by the transaction
+    // model before each generation; a nonce given is signed as it is. No signal.
+    qint64 nonceFloor() const { return nonceFloor_; }
+    void setNonceFloor(qint64 value) { nonceFloor_ = value; }
 
     // Every value back to its reset value, in property order, each signalling only a change.
     Q_INVOKABLE void reset();
@@ -53,4 +58,5 @@ public:
 
 private:
     bool useCurrencyDefaults_ = true;
+    qint64 nonceFloor_ = -1;
 };

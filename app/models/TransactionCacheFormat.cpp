@@ -272,7 +272,8 @@ QString transactionCacheValue(const StoredTransaction &r)
     f << escapeCacheText(r.from) << escapeCacheText(r.to);
     f << amountText(r.amount) << number(r.fee) << number(r.feePrice);
     f << escapeCacheText(r.memo);
-    f << number(quint32(r.transactionType)) + kPartSep + number(quint32(r.status));
+    // A replaced send carries a third part; every other value reads as before.
+    f << number(quint32(r.transactionType)) + kPartSep + number(quint32(r.status)) + (r.replaced ? kPartSep + QStringLiteral("1") : QString());
     switch (cacheFamilyOf(type)) {
     case CacheFamily::Bitcoin: {
         QStringList inputs;
@@ -349,6 +350,7 @@ StoredTransaction transactionFromCacheValue(const QString &value, const CacheTyp
         const QStringList parts = splitOutsideEscapes(field(9), kPartSep);
         r.transactionType = readEnum(parts.at(0), KtInfo::TT_Transfer, 0xFFFF);
         r.status = parts.size() > 1 ? readEnum(parts.at(1), KtInfo::TS_Pending, 0xFFFF) : KtInfo::TS_Pending;
+        r.replaced = parts.size() > 2 && parts.at(2) == QLatin1String("1");
     } else {
         r.transactionType = KtInfo::TT_Transfer;
         r.status = KtInfo::TS_Pending;

@@ -2,7 +2,7 @@
 // The stored form of the per-device transaction cache: one text per transaction id, fields joined
 // by ";;", numbers in decimal. F0 the currency's full type text, F1 the description and the tag
 // (joined by "~~"), F2 the time, F3 from, F4 to, F5 amount, F6 fee, F7 fee price, F8 memo, F9 type
-// "_" status, then a part of the chain family (Bitcoin-family inputs, EOS stakes, Cardano staking,
+// "_" status (and "_1" for a send that another transaction of its nonce replaced), then a part of the chain family (Bitcoin-family inputs, EOS stakes, Cardano staking,
 // Polkadot nonce, call and tip, Solana instruction and block hash, Crypto.org sequence, EVM nonce,
 // chain, call and contract).
 //

@@ -65,6 +65,8 @@ struct transactionRowS {
     QByteArray inputData;
     KtInfo::BnbCallE bnbCall = KtInfo::BNBC_Transfer;
     QString tag;
+    // A send of the program's that another transaction of its nonce replaced: rejected, nothing paid.
+    bool replaced = false;
 };
 
 // A wallet of the selection model: its type, address and the address forms whose history is asked.
@@ -109,6 +111,8 @@ struct StoredTransaction {
     QString solBlockHash;
     qint64 croNonce = 0;
     QString tag;
+    // Another mined transaction of the account took its nonce: it paid nothing (status rejected).
+    bool replaced = false;
 };
 
 // A status check waiting for its time: the ids of one wallet type, due at a monotonic time in

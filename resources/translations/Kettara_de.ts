@@ -552,6 +552,14 @@
         <source>Transactions list provided by %1</source>
         <translation>Transaktionsliste bereitgestellt von %1</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>ERSETZT</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NICHT BEZAHLT</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6622,6 +6630,10 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
         <source>Contract address</source>
         <translation>Vertragsadresse</translation>
     </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Durch eine andere Transaktion mit derselben Nonce ersetzt: Es wurde nichts bezahlt</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6877,6 +6889,10 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Transaktionsliste bereitgestellt von %1</translation>
+    </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Durch eine andere Transaktion mit derselben Nonce ersetzt: Es wurde nichts bezahlt</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,14 @@
         <source>Transactions list provided by %1</source>
         <translation>Transactions list provided by %1</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>REPLACED</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NOT PAID</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6618,6 +6626,10 @@ I would like to verify my identity for the transaction: %1</translation>
         <source>Contract address</source>
         <translation>Contract address</translation>
     </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Replaced by another transaction of the same nonce: nothing was paid</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6873,6 +6885,10 @@ I would like to verify my identity for the transaction: %1</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Transactions list provided by %1</translation>
+    </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Replaced by another transaction of the same nonce: nothing was paid</translation>
     </message>
 </context>
 <context>

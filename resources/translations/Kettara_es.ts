@@ -552,6 +552,14 @@
         <source>Transactions list provided by %1</source>
         <translation>Lista de transacciones proporcionada por %1</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>REEMPLAZADA</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NO PAGADA</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6621,6 +6629,10 @@ Quiero verificar mi identidad para la transacción: %1</translation>
         <source>Contract address</source>
         <translation>Dirección del contrato</translation>
     </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Reemplazada por otra transacción con el mismo nonce: no se pagó nada</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6876,6 +6888,10 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Lista de transacciones proporcionada por %1</translation>
+    </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Reemplazada por otra transacción con el mismo nonce: no se pagó nada</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,14 @@
         <source>Transactions list provided by %1</source>
         <translation>Liste des transactions fournie par %1</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>REMPLACÉE</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NON PAYÉE</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6526,7 +6534,7 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     </message>
     <message>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
-        <translation>Une accélération doit payer plus que la transaction qu&apos;elle remplace : saisissez au moins %1 %2.</translation>
+        <translation>Une accélération doit payer plus que la transaction qu&apos;elle remplace&#xa0;: saisissez au moins %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -6621,6 +6629,10 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     <message>
         <source>Contract address</source>
         <translation>Adresse du contrat</translation>
+    </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Remplacée par une autre transaction de même nonce : rien n’a été payé</translation>
     </message>
 </context>
 <context>
@@ -6877,6 +6889,10 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Liste des transactions fournie par %1</translation>
+    </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Remplacée par une autre transaction de même nonce : rien n’a été payé</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,14 @@
         <source>Transactions list provided by %1</source>
         <translation>Popis transakcija pruža %1</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>ZAMIJENJENA</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NIJE PLAĆENA</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6620,6 +6628,10 @@ I would like to verify my identity for the transaction: %1</source>
         <source>Contract address</source>
         <translation>Adresa ugovora</translation>
     </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Zamijenjena drugom transakcijom s istim nonceom: ništa nije plaćeno</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6875,6 +6887,10 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Popis transakcija pruža %1</translation>
+    </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Zamijenjena drugom transakcijom s istim nonceom: ništa nije plaćeno</translation>
     </message>
 </context>
 <context>

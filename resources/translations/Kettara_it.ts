@@ -552,6 +552,14 @@
         <source>Transactions list provided by %1</source>
         <translation>Elenco delle transazioni fornito da %1</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>SOSTITUITA</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NON PAGATA</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6620,6 +6628,10 @@ vorrei verificare la mia identità per la transazione: %1</translation>
         <source>Contract address</source>
         <translation>Indirizzo del contratto</translation>
     </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Sostituita da un’altra transazione con lo stesso nonce: non è stato pagato nulla</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6875,6 +6887,10 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Elenco delle transazioni fornito da %1</translation>
+    </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Sostituita da un’altra transazione con lo stesso nonce: non è stato pagato nulla</translation>
     </message>
 </context>
 <context>

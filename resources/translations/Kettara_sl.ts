@@ -552,6 +552,14 @@
         <source>Transactions list provided by %1</source>
         <translation>Seznam transakcij zagotavlja %1</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>ZAMENJANA</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NI PLAČANA</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6622,6 +6630,10 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
         <source>Contract address</source>
         <translation>Naslov pogodbe</translation>
     </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Zamenjana z drugo transakcijo z istim nonceom: nič ni bilo plačano</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6877,6 +6889,10 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Seznam transakcij zagotavlja %1</translation>
+    </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>Zamenjana z drugo transakcijo z istim nonceom: nič ni bilo plačano</translation>
     </message>
 </context>
 <context>

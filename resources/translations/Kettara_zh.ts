@@ -552,6 +552,14 @@
         <source>Transactions list provided by %1</source>
         <translation>交易列表由 %1 提供</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>已被替换</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>未支付</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6616,6 +6624,10 @@ I would like to verify my identity for the transaction: %1</source>
         <source>Contract address</source>
         <translation>合约地址</translation>
     </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>已被另一笔相同 nonce 的交易替换：未支付任何款项</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6871,6 +6883,10 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>交易列表由 %1 提供</translation>
+    </message>
+    <message>
+        <source>Replaced by another transaction of the same nonce: nothing was paid</source>
+        <translation>已被另一笔相同 nonce 的交易替换：未支付任何款项</translation>
     </message>
 </context>
 <context>

@@ -290,9 +290,14 @@ uint16_t PrepareEvm(generationS& g)
             return EC_WRONG_PARAMETER_VALUE;
         SetFieldText(p.destination, destination);
     }
+    const bool fetchNonce = uint64_t(p.nonce) == kFill64;
     uint16_t status = AccountSequenceStep(g, g.fromAddress, reinterpret_cast<uint64_t*>(&p.nonce));
     if (status != EC_NO_ERROR)
         return status;
+    // The service's count may lag behind the sender's own transactions that still wait: a nonce
+    // one of them holds would replace it.
+    if (fetchNonce && p.nonceFloor > 0 && p.nonce < p.nonceFloor)
+        p.nonce = p.nonceFloor;
     currencyExtraInfoS info{};
     if (transferOut) {
         if (status = NetworkInformation(g, info); status != EC_NO_ERROR)

@@ -18,6 +18,7 @@
 #include <tamberlib/WebServiceTypes.h>
 
 #include <cstring>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -91,6 +92,7 @@ protected:
         p.multiplier[0] = 1000000000000000000ull;
         std::snprintf(p.currencyTicker, sizeof p.currencyTicker, "ETH");
         p.callFunction = ETHC_None;
+        p.nonceFloor = -1;
         return p;
     }
     static generateTransactionParameters* Block(evmTransactionParametersS& p)
@@ -207,6 +209,49 @@ TEST_F(GenerateEvmTest, CoinTransferTakesTheNonceFromTheNode)
     for (auto& c : answer)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_EQ(answer, expected);
+}
+
+// The nonce the program's own waiting sends hold raises a fetched nonce that is not above it
+// (the node counts mined transactions only); a fetched nonce above the floor, and a nonce given,
+// stay as they are; a floor of 0 or -1 is none.
+TEST_F(GenerateEvmTest, FetchedNonceIsRaisedToTheFloor)
+{
+    const std::string from = DeviceWallet(2);
+    const std::string to = node->Accounts()[3].address;
+    node->Command(R"({"cmd":"send","from":2,"to":")" + to + R"(","value":"1"})");
+    const int64_t mined = int64_t(Nonce(node->Accounts()[2].address));
+    ASSERT_GE(mined, 1);
+    struct Case {
+        const char* name;
+        int64_t nonce;
+        int64_t floor;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        { "no floor", -1, -1, mined },
+        { "a floor of 0", -1, 0, mined },
+        { "below the node's", -1, mined - 1, mined },
+        { "the node's", -1, mined, mined },
+        { "above the node's", -1, mined + 3, mined + 3 },
+        { "a nonce given below it", mined - 1, mined + 3, mined - 1 },
+        { "a nonce given above it", mined + 9, mined + 3, mined + 9 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = Transfer(to, 5);
+        p.nonce = c.nonce;
+        p.nonceFloor = c.floor;
+        std::vector<uint8_t> transaction;
+        ASSERT_EQ(tl_GenerateUnsignedTransaction(1, WT_ethereum, &transaction, from.c_str(), Block(p)), EC_NO_ERROR);
+        EXPECT_EQ(p.nonce, c.expected);
+        // The bytes hold it, as ethers reads them: type, chain id, nonce, ...
+        const auto answers = ktest::RunOracle("evm.js", { "tx " + ktest::ToHex(RlpPart(transaction)) });
+        ASSERT_EQ(answers.size(), 1u);
+        std::istringstream fields(answers[0]);
+        std::string type, chain, nonce;
+        fields >> type >> chain >> nonce;
+        EXPECT_EQ(nonce, std::to_string(c.expected));
+    }
 }
 
 TEST_F(GenerateEvmTest, CoinTransferSignedByTheDeviceMovesTheBalance)

@@ -24,6 +24,10 @@ struct evmTransactionParametersS {
     uint64_t multiplier[4]; // smallest units per whole coin or token
     char currencyTicker[9];
     uint32_t callFunction; // EthCallE
+    // The least nonce the core takes when it fetches the nonce (nonce -1): the one after the
+    // highest that the program's own sends still waiting hold, since a service may count mined
+    // transactions only; -1 (all bits set) or 0: none. A nonce given is taken as it is.
+    int64_t nonceFloor;
 };
 
 inline constexpr int64_t kEvmChainIdNotGiven = 0x7FFFFFFF;
@@ -40,3 +44,4 @@ static_assert(offsetof(evmTransactionParametersS, chainId) == 416);
 static_assert(offsetof(evmTransactionParametersS, multiplier) == 424);
 static_assert(offsetof(evmTransactionParametersS, currencyTicker) == 456);
 static_assert(offsetof(evmTransactionParametersS, callFunction) == 468);
+static_assert(offsetof(evmTransactionParametersS, nonceFloor) == 472);

@@ -60,6 +60,7 @@ StoredTransaction randomRecord(const QString &fullType)
     r.amount = KtAmount(uint256_t(random64(), random64(), random64(), random64()));
     r.fee = random64();
     r.feePrice = random64();
+    r.replaced = random64() & 1;
     r.memo = randomText();
     r.transactionType = KtInfo::TT_Approve;
     r.status = KtInfo::TS_Rejected;
@@ -259,6 +260,7 @@ private slots:
             QCOMPARE(back.feePrice, r.feePrice);
             QCOMPARE(back.transactionType, r.transactionType);
             QCOMPARE(back.status, r.status);
+            QCOMPARE(back.replaced, r.replaced);
             if (base == KtInfo::BT_ethereum) {
                 // EVM addresses come back in lower case without "0x".
                 QCOMPARE(back.from, r.from.toLower().startsWith("0x") ? r.from.toLower().mid(2) : r.from.toLower());

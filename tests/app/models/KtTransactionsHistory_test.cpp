@@ -138,19 +138,28 @@ private slots:
         QCOMPARE(shown(), QStringList({"E1 2 0 me", "E2 1 0 me"}));
     }
 
+    // A speed-up chain (AA replaced by BB) whose member the history lists in a block, whichever
+    // it is: the chain is done, and its row is the mined transaction's.
     void finishedSpeedUpChain_data()
     {
         QTest::addColumn<QString>("shownHash");
-        QTest::newRow("shown as the first") << QStringLiteral("AA");
+        QTest::addColumn<QString>("mined");
+        QTest::newRow("shown as the first, the replacement mined") << QStringLiteral("AA") << QStringLiteral("BB");
         // The send of the speed-up rewrote the row to the newest id.
-        QTest::newRow("shown as the newest") << QStringLiteral("BB");
+        QTest::newRow("shown as the newest, the replacement mined") << QStringLiteral("BB") << QStringLiteral("BB");
+        // The replacement never reached the miners; the original was mined.
+        QTest::newRow("shown as the newest, the original mined") << QStringLiteral("BB") << QStringLiteral("AA");
+        QTest::newRow("shown as the first, the original mined") << QStringLiteral("AA") << QStringLiteral("AA");
     }
 
     void finishedSpeedUpChain()
     {
         QFETCH(QString, shownHash);
+        QFETCH(QString, mined);
+        const QString other = mined == QLatin1String("AA") ? QStringLiteral("BB") : QStringLiteral("AA");
         QVERIFY(settings->writeSetting("curDevice.txReplacements.AA", "BB"));
         QVERIFY(settings->writeSetting("curDevice.transactions.AA", "stored"));
+        QVERIFY(settings->writeSetting("curDevice.transactions.BB", "stored"));
         start({{KtInfo::WT_bitCoin, "A", {}}});
         QCOMPARE(model->storedReplacementChains(), QList<QStringList>({{"AA", "BB"}}));
         const QString full = fullTypeString(typed(KtInfo::WT_bitCoin));
@@ -173,30 +182,36 @@ private slots:
         model->appendRowsForTest({first});
         QVERIFY(value(0, KtTransactions::IsSpeedupRole).toBool());
 
-        // Its replacement is finished: the chain is done, and the row shows the newest transaction.
+        // One member is finished: the chain is done, and the row shows that transaction; the
+        // other is listed as the service still knows it (waiting, or not at all).
         QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
-        transactionDataS newest = record("bb", {io("A", 2000)}, {io("X", 900)}, 6, 1);
-        newest.feeUnits = 300;
-        answer(KtInfo::WT_bitCoin, {"A"}, {newest, record("aa", {io("A", 2000)}, {io("X", 1000)})});
+        transactionDataS inBlock = record(qPrintable(mined.toLower()), {io("A", 2000)}, {io("X", mined == QLatin1String("BB") ? 900 : 1000)}, 6, 1);
+        inBlock.feeUnits = mined == QLatin1String("BB") ? 300 : 200;
+        answer(KtInfo::WT_bitCoin, {"A"}, {inBlock, record(qPrintable(other.toLower()), {io("A", 2000)}, {io("X", 950)})});
         QVERIFY(!settings->readSetting("curDevice.txReplacements.AA").isValid());
-        QVERIFY(!settings->readSetting("curDevice.transactions.AA").isValid());
+        QVERIFY(!settings->readSetting("curDevice.transactions." + other).isValid());
+        QVERIFY(settings->readSetting("curDevice.transactions." + mined).isValid());
         QVERIFY(model->storedReplacementChains().isEmpty());
-        QCOMPARE(model->pendingTransactionCount(), 1); // BB's record stays
+        QCOMPARE(model->pendingTransactionCount(), 1); // the mined one's record stays
+        bool found = false;
+        model->pendingTransaction(mined, &found);
+        QVERIFY(found);
         const QList<transactionRowS> rows = model->rowList();
-        QCOMPARE(rows.size(), 1); // the earlier id's entry is not shown again
-        QCOMPARE(rows.at(0).hash, QStringLiteral("BB"));
-        QCOMPARE(rows.at(0).amount, KtAmount(std::uint64_t(900)));
-        QCOMPARE(rows.at(0).fee, quint64(300));
+        QCOMPARE(rows.size(), 1); // the other id's entry is not shown
+        QCOMPARE(rows.at(0).hash, mined);
+        QCOMPARE(rows.at(0).amount, KtAmount(std::uint64_t(mined == QLatin1String("BB") ? 900 : 1000)));
+        QCOMPARE(rows.at(0).fee, quint64(mined == QLatin1String("BB") ? 300 : 200));
+        QVERIFY(!rows.at(0).canSpeedup);
         QVERIFY(!value(0, KtTransactions::IsSpeedupRole).toBool());
         QCOMPARE(rows.at(0).status, KtInfo::TS_Finished);
         QCOMPARE(rows.at(0).description, QStringLiteral("rent"));
-        QCOMPARE(rows.at(0).allHashes, QStringList({"BB"}));
+        QCOMPARE(rows.at(0).allHashes, QStringList({mined}));
         bool hashAnnounced = false, chainAnnounced = false;
         for (int i = 0; i < changed.size(); ++i) {
             hashAnnounced = hashAnnounced || rolesOf(changed, i).contains(KtTransactions::HashRole);
             chainAnnounced = chainAnnounced || rolesOf(changed, i).contains(KtTransactions::AllHashesRole);
         }
-        QCOMPARE(hashAnnounced, shownHash != QStringLiteral("BB"));
+        QCOMPARE(hashAnnounced, shownHash != mined);
         QVERIFY(chainAnnounced);
     }
 

@@ -8,6 +8,7 @@
 #include "SendTesting.h"
 
 #include "bridge/BridgeTesting.h"
+#include "types/FullTypeText.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -220,6 +221,114 @@ private slots:
         QCOMPARE(answered.at(0).at(4).toString(), own);
         QCOMPARE(p.parameters.ethereum()->nonce(), KtAmount(std::uint64_t(12)));
         QCOMPARE(p.parameters.ethereum()->chainId(), qlonglong(1));
+    }
+
+    // The nonce every road that signs an EVM transaction of one's own hands the library: open
+    // (fetched) with a floor above the nonces the account's own waiting sends hold, for the coin,
+    // a token, an NFT, a user-added network, an exchange's deposit and a web application's request
+    // without a nonce; a request that brings its nonce and a speed-up sign theirs. Sends of another
+    // account, chain or user-added network, and sends no longer waiting, raise nothing.
+    void nonceFloorOnEveryRoad_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("waiting"); // the types of the waiting sends: "coin", "bsc", "network7", ...
+        QTest::addColumn<QString>("packed"); // "<nonce> <floor>"
+        QTest::newRow("send, nothing waits") << "coin" << "" << "-1 -1";
+        QTest::newRow("send") << "coin" << "coin" << "-1 8";
+        QTest::newRow("send after a token's") << "coin" << "token" << "-1 8";
+        QTest::newRow("token") << "token" << "coin" << "-1 8";
+        QTest::newRow("NFT") << "nft" << "coin token" << "-1 8";
+        QTest::newRow("user-added network") << "network7" << "network7" << "-1 8";
+        QTest::newRow("user-added network, another one's waits") << "network7" << "network9" << "-1 -1";
+        QTest::newRow("user-added network, the chain's waits") << "network7" << "coin" << "-1 -1";
+        QTest::newRow("send, another chain's waits") << "coin" << "bsc" << "-1 -1";
+        QTest::newRow("send, another account's waits") << "coin" << "other" << "-1 -1";
+        QTest::newRow("send, the waiting one finished") << "coin" << "finished" << "-1 -1";
+        QTest::newRow("generated and signed in one call, as an exchange's deposit") << "exchange" << "coin" << "-1 8";
+        QTest::newRow("web application without a nonce") << "dapp" << "coin" << "-1 8";
+        QTest::newRow("web application with its nonce") << "dapp 3" << "coin" << "3 8";
+        QTest::newRow("speed-up") << "speedup" << "coin" << "7 -1";
+    }
+
+    void nonceFloorOnEveryRoad()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, waiting);
+        QFETCH(QString, packed);
+        Program p(QList<int>{int(KtInfo::WT_ethereum), int(KtInfo::WT_bsc)});
+        QVERIFY(p.filled);
+        const QString own = QStringLiteral("0xAbC0000000000000000000000000000000000001");
+        const QString contract = QStringLiteral("0x1230000000000000000000000000000000000321");
+        QCOMPARE(p.currencies->insertCurrency(KtInfo::WT_ethereum, KtInfo::CCT_Erc20, "Token", "TOK", contract, 18, false, QString(), QDateTime(), false),
+                 KtInfo::EC_NO_ERROR);
+        // User-added networks, each under the type the library gave it when it was added.
+        for (const auto &[type, id] : {std::pair{0x1021000u, "7"}, std::pair{0x1022000u, "9"}})
+            QCOMPARE(p.currencies->insertCurrency(KtInfo::WalletTypeE(type), KtInfo::CCT_None, QStringLiteral("Chain %1").arg(id), "OWN", QString(), 18,
+                                                  true, id, QDateTime(), false),
+                     KtInfo::EC_NO_ERROR);
+        const QMap<QString, KtInfo::WalletTypeE> types{
+            {"coin", KtInfo::WT_ethereum},
+            {"bsc", KtInfo::WT_bsc},
+            {"token", p.currencies->findCurrency(KtInfo::walletTypeWithAddressS(KtInfo::WT_ethereum, contract.mid(2)))},
+            {"network7", p.currencies->findCurrency(KtInfo::walletTypeWithAddressS(KtInfo::WT_ethCustom, QString(), "7"))},
+            {"network9", p.currencies->findCurrency(KtInfo::walletTypeWithAddressS(KtInfo::WT_ethCustom, QString(), "9"))}};
+        for (auto it = types.cbegin(); it != types.cend(); ++it)
+            QVERIFY2(quint32(it.value()) != quint32(KtInfo::WT_err_walletType), qPrintable(it.key()));
+        QVERIFY(types["network7"] != types["network9"]);
+        p.wallets.rows = {{KtInfo::WT_ethereum, own, QStringLiteral("eth")}};
+
+        // The waiting sends: nonces 5 and 7 (and a finished one at 9, which counts no more).
+        int n = 0;
+        for (const QString &kind : waiting.split(u' ', Qt::SkipEmptyParts)) {
+            const KtInfo::WalletTypeE type = types.value(kind, KtInfo::WT_ethereum);
+            for (qint64 nonce : {5, 7}) {
+                StoredTransaction r;
+                r.fullType = fullTypeString(p.currencies->typeWithAddress(type));
+                r.from = kind == QLatin1String("other") ? QStringLiteral("def0000000000000000000000000000000000002") : own.mid(2).toLower();
+                r.nonce = kind == QLatin1String("finished") ? 9 : nonce;
+                r.status = kind == QLatin1String("finished") ? KtInfo::TS_Finished : KtInfo::TS_Pending;
+                p.model->setPendingTransactionForTest(QStringLiteral("0XAA%1").arg(++n), r);
+            }
+        }
+
+        TPEthereum *e = p.parameters.ethereum();
+        e->reset();
+        const QString kind = road.section(u' ', 0, 0);
+        if (kind == QLatin1String("speedup")) {
+            transactionRowS row = txtest::row(KtInfo::WT_ethereum, QStringLiteral("0XAA2"), KtInfo::TD_Sent, own, QStringLiteral("0xdef"));
+            row.canSpeedup = true;
+            row.nonce = 7;
+            p.model->appendRowsForTest({row});
+            transactionDataS record;
+            record.hash = "0xaa2";
+            record.inputs.push_back(transactionIoS{"abc0000000000000000000000000000000000001", uint256_t(5), "", "", 0, 0, 0});
+            record.outputs.push_back(transactionIoS{"0000000000000000000000000000000000000def", uint256_t(5), "", "", 0, 0, 0});
+            record.nonce = 7;
+            record.chainId = 1;
+            script().detailsRecord = record;
+            QSignalSpy answered(p.model.get(), &KtTransactions::unsignedTransactionGenerated);
+            p.model->generateUnsignedSpeedupTransaction(kDevice, KtInfo::WT_ethereum, QStringLiteral("0XAA2"), false);
+            QTRY_COMPARE(answered.count(), 1);
+        } else if (kind == QLatin1String("exchange")) {
+            QSignalSpy answered(p.model.get(), &KtTransactions::transactionGenerated);
+            p.model->generateTransaction(kDevice, KtInfo::WT_ethereum, own, QString(), KtAmount(std::uint64_t(0)), false);
+            QTRY_COMPARE(answered.count(), 1);
+        } else {
+            // An NFT goes from the coin's wallet as a call of its collection's contract.
+            if (kind == QLatin1String("nft")) {
+                e->setCallFunction(KtInfo::ETHC_SafeTransferFrom);
+                e->setCurrencyAddress(contract.left(41) + QLatin1Char('9'));
+            }
+            if (kind == QLatin1String("dapp")) {
+                e->setUseCurrencyDefaults(false);
+                if (!road.section(u' ', 1).isEmpty())
+                    e->setNonce(KtAmount(std::uint64_t(road.section(u' ', 1).toULongLong())));
+            }
+            QSignalSpy answered(p.model.get(), &KtTransactions::unsignedTransactionGenerated);
+            p.model->generateUnsignedTransaction(kDevice, types.value(kind, KtInfo::WT_ethereum), own, kind == QLatin1String("dapp"));
+            QTRY_COMPARE(answered.count(), 1);
+        }
+        QCOMPARE(script().evmNonces, QStringList{packed});
     }
 
     void signedTransactionLeavesARecord_data()

@@ -3,8 +3,10 @@
 // test-only sends keeping nothing; status answers moving rows and records (a transaction the
 // chain does not know pending for 30 minutes, then rejected; finished rows waiting for their
 // confirmations on the chains that count them, no longer offering the speed-up); the ids still
-// pending asked again on every round, those a speed-up replaced no longer; and the three settings. The clocks are the
-// model's injectable ones; the library is scripted, the settings store real.
+// pending asked again on every round, a speed-up chain as a whole, settled on whichever member the
+// network mined; a waiting send whose nonce another transaction took marked replaced; and the
+// three settings. The clocks are the model's injectable ones; the library is scripted, the
+// settings store real.
 
 #include "SendTesting.h"
 
@@ -307,11 +309,12 @@ private slots:
         p.model->queueStatusCheck(KtInfo::WT_bitCoin, {QStringLiteral("AA01"), QStringLiteral("BB02")}, 0);
         QVERIFY(QMetaObject::invokeMethod(p.model.get(), "onTxStatusAutoUpdatesTimeout"));
         QTRY_VERIFY(!p.model->refreshingTransactions());
-        // Asked for both; the answer leaves the one the speed-up replaced.
+        // Asked for both; from the answer on the chain is tracked through its newest id.
         QCOMPARE(txtest::recorder().statusCalls(), QStringList{QStringLiteral("0:AA01,BB02")});
         QCOMPARE(p.model->trackedStatusIds().value(KtInfo::WT_bitCoin), QStringList{QStringLiteral("BB02")});
         sent(p, "cc03", KtInfo::EC_NO_ERROR, false, QStringLiteral("bb02"));
-        // The replaced ids are no longer asked for; the replacement is, once its entry is due.
+        // The chain is tracked through its newest id once that one's entry is due, and asked for as
+        // a whole (statusSettlesTheChainOnItsMinedMember).
         QVERIFY(p.model->trackedStatusIds().value(KtInfo::WT_bitCoin).isEmpty());
         QCOMPARE(p.settings->readSetting(QStringLiteral("curDevice.txReplacements.AA01")).toString(), QStringLiteral("BB02;;CC03"));
         QCOMPARE(p.model->storedReplacementChains(), QList<QStringList>{QStringList({"AA01", "BB02", "CC03"})});
@@ -320,6 +323,212 @@ private slots:
         // Read back on the next device switch.
         QVERIFY(txtest::makeCurrent(p.lib, kDevice));
         QCOMPARE(p.model->storedReplacementChains(), QList<QStringList>{QStringList({"AA01", "BB02", "CC03"})});
+    }
+
+    // A chain of three: AA01, its speed-up BB02 and that one's speed-up CC03, each with its own
+    // fee; the row shows the newest. The model's clock stands at `now`.
+    void threeMemberChain(Program &p)
+    {
+        for (const auto &[id, fee] : {std::pair{"AA01", 300}, std::pair{"BB02", 400}, std::pair{"CC03", 500}}) {
+            StoredTransaction r = pendingRecord(QStringLiteral("BitCoin1"), start);
+            r.fee = quint64(fee);
+            p.model->setPendingTransactionForTest(QString::fromLatin1(id), r);
+        }
+        sent(p, "aa01");
+        sent(p, "bb02", KtInfo::EC_NO_ERROR, false, QStringLiteral("AA01"));
+        sent(p, "cc03", KtInfo::EC_NO_ERROR, false, QStringLiteral("BB02"));
+        QCOMPARE(p.model->rowCount(), 1);
+        QCOMPARE(p.model->index(0, 0).data(KtTransactions::HashRole).toString(), QStringLiteral("CC03"));
+    }
+
+    // Whichever member a status answer names in a block (the others unknown to the network, even
+    // long after their time) is the chain's transaction: the row becomes it (its id and fee), it
+    // offers no speed-up and never reads rejected; the chain and the others' records go, and the
+    // next rounds ask for it alone. Every round asks for the whole chain while it is open.
+    void statusSettlesTheChainOnItsMinedMember_data()
+    {
+        QTest::addColumn<QString>("mined");
+        QTest::addColumn<int>("minutesLater");
+        QTest::addColumn<quint64>("fee");
+        QTest::newRow("the original") << "AA01" << 1 << quint64(300);
+        QTest::newRow("the original, the others unknown for 40 minutes") << "AA01" << 40 << quint64(300);
+        QTest::newRow("the first speed-up") << "BB02" << 40 << quint64(400);
+        QTest::newRow("the newest") << "CC03" << 1 << quint64(500);
+    }
+
+    void statusSettlesTheChainOnItsMinedMember()
+    {
+        QFETCH(QString, mined);
+        QFETCH(int, minutesLater);
+        QFETCH(quint64, fee);
+        Program p({0});
+        QDateTime now = start;
+        qint64 ms = 0;
+        p.model->setClock([&now] { return now; });
+        p.model->setMonotonicClock([&ms] { return ms; });
+        threeMemberChain(p);
+        p.model->queueStatusCheck(KtInfo::WT_bitCoin, {QStringLiteral("CC03")}, 0);
+        QVERIFY(QMetaObject::invokeMethod(p.model.get(), "onTxStatusAutoUpdatesTimeout"));
+        QTRY_VERIFY(!p.model->refreshingTransactions());
+        QCOMPARE(txtest::recorder().statusCalls().last(), QStringLiteral("0:CC03,AA01,BB02"));
+
+        now = start.addSecs(60 * minutesLater);
+        QHash<QString, Status> answer;
+        for (const char *id : {"AA01", "BB02", "CC03"})
+            answer.insert(QString::fromLatin1(id), QString::fromLatin1(id) == mined ? KtInfo::TS_Finished : KtInfo::TS_NonExistant);
+        emit p.lib.transactionStatusFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, answer);
+        QCOMPARE(p.model->rowCount(), 1);
+        const QModelIndex row = p.model->index(0, 0);
+        QCOMPARE(row.data(KtTransactions::HashRole).toString(), mined);
+        QCOMPARE(row.data(KtTransactions::FeeRole).value<KtAmount>(), KtAmount(std::uint64_t(fee)));
+        QCOMPARE(row.data(KtTransactions::AllHashesRole).toStringList(), QStringList{mined});
+        QCOMPARE(row.data(KtTransactions::CanSpeedupRole).toBool(), false);
+        // In a block: pending only while it counts its confirmations.
+        QCOMPARE(row.data(KtTransactions::StatusRole).toUInt(), uint(KtInfo::TS_Pending));
+        QVERIFY(p.model->storedReplacementChains().isEmpty());
+        QVERIFY(!p.settings->readSetting(QStringLiteral("curDevice.txReplacements.AA01")).isValid());
+        for (const char *id : {"AA01", "BB02", "CC03"}) {
+            const QString other = QString::fromLatin1(id);
+            bool found = false;
+            p.model->pendingTransaction(other, &found);
+            QCOMPARE(found, other == mined);
+            QCOMPARE(p.stored(other).isNull(), other != mined);
+        }
+        QVERIFY(p.stored(mined).toString().section(QStringLiteral(";;"), 9, 9).endsWith(QStringLiteral("_0")));
+        // Tracked no more (it is in a block); a history answer that lists another member does not
+        // bring its row back.
+        for (const QString &id : p.model->trackedStatusIds().value(KtInfo::WT_bitCoin))
+            QCOMPARE(id, mined);
+        const QString other = mined == QLatin1String("AA01") ? QStringLiteral("cc03") : QStringLiteral("aa01");
+        transactionDataS listed;
+        listed.hash = other.toStdString();
+        listed.inputs.push_back(transactionIoS{"1Own", uint256_t(9000), "", "", 0, 0, 0});
+        listed.outputs.push_back(transactionIoS{"1Other", uint256_t(5000), "", "", 0, 0, 0});
+        listed.status = 2;
+        p.model->selectWallets(nullptr);
+        emit p.lib.transactionsFilled(KtInfo::EC_NO_ERROR, KtInfo::walletTypeWithAddressS(KtInfo::WT_bitCoin), {QStringLiteral("1Own")}, {listed},
+                                      QStringLiteral("src"));
+        QCOMPARE(p.model->rowsWithHash(other.toUpper()).size(), 0);
+    }
+
+    // While no member is in a block, the chain's row waits as long as any member may still be
+    // mined: an answer that failed changes nothing, a member waiting keeps it pending even when
+    // the newest is unknown past the half hour, and only a chain the network knows nothing of
+    // turns rejected then.
+    void openChainInTheFourStatesOfAnAnswer_data()
+    {
+        QTest::addColumn<QString>("answer"); // "failed", or the statuses of AA01, BB02, CC03
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("failed") << "failed" << int(KtInfo::TS_Pending) << true;
+        QTest::newRow("all waiting") << "1 1 1" << int(KtInfo::TS_Pending) << true;
+        QTest::newRow("the newest unknown, the original waiting") << "1 3 3" << int(KtInfo::TS_Pending) << true;
+        QTest::newRow("a speed-up waiting") << "3 1 3" << int(KtInfo::TS_Pending) << true;
+        QTest::newRow("none known") << "3 3 3" << int(KtInfo::TS_Rejected) << false;
+    }
+
+    void openChainInTheFourStatesOfAnAnswer()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, status);
+        QFETCH(bool, offered);
+        Program p({0});
+        QDateTime now = start;
+        p.model->setClock([&now] { return now; });
+        threeMemberChain(p);
+        QModelIndex row = p.model->index(0, 0);
+        QVERIFY(p.model->setData(row, true, KtTransactions::CanSpeedupRole) || row.data(KtTransactions::CanSpeedupRole).toBool());
+        const bool before = row.data(KtTransactions::CanSpeedupRole).toBool();
+        now = start.addSecs(40 * 60);
+        if (answer == QLatin1String("failed")) {
+            emit p.lib.transactionStatusFilled(KtInfo::ErrorCodeE(0x6602), KtInfo::WT_bitCoin, {});
+        } else {
+            const QStringList parts = answer.split(u' ');
+            emit p.lib.transactionStatusFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin,
+                                               {{QStringLiteral("AA01"), Status(parts[0].toInt())},
+                                                {QStringLiteral("BB02"), Status(parts[1].toInt())},
+                                                {QStringLiteral("CC03"), Status(parts[2].toInt())}});
+        }
+        row = p.model->index(0, 0);
+        QCOMPARE(row.data(KtTransactions::HashRole).toString(), QStringLiteral("CC03"));
+        QCOMPARE(row.data(KtTransactions::StatusRole).toInt(), status);
+        QCOMPARE(row.data(KtTransactions::CanSpeedupRole).toBool(), before && offered);
+        QCOMPARE(p.model->storedReplacementChains(), QList<QStringList>{QStringList({"AA01", "BB02", "CC03"})});
+    }
+
+    // A waiting EVM send whose nonce a transaction of the account in a block took, outside its
+    // chain, was replaced: a status answer that does not know it asks the account's history, and
+    // the history's mined transaction at that nonce makes the row rejected, marked replaced (also
+    // in its record), without the speed-up offer, tracked no more. A transaction at its nonce still
+    // waiting, one at another nonce or of another sender changes nothing.
+    void sendReplacedByAnotherOfItsNonce_data()
+    {
+        QTest::addColumn<QString>("listed"); // the history's entry: "<from> <nonce> <confirmations>"
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("mined at its nonce") << "own 5 3" << true;
+        QTest::newRow("mined at its nonce, failed") << "own 5 0 failed" << true;
+        QTest::newRow("waiting at its nonce") << "own 5 0" << false;
+        QTest::newRow("mined at another nonce") << "own 4 3" << false;
+        QTest::newRow("another sender's at that nonce") << "other 5 3" << false;
+    }
+
+    void sendReplacedByAnotherOfItsNonce()
+    {
+        QFETCH(QString, listed);
+        QFETCH(bool, replaced);
+        Program p({int(KtInfo::WT_ethereum)});
+        QVERIFY(p.filled);
+        QDateTime now = start;
+        qint64 ms = 0;
+        p.model->setClock([&now] { return now; });
+        p.model->setMonotonicClock([&ms] { return ms; });
+        const QString own = QStringLiteral("abc0000000000000000000000000000000000001");
+        const QString other = QStringLiteral("def0000000000000000000000000000000000002");
+        p.wallets.rows = {{KtInfo::WT_ethereum, "0x" + own, QStringLiteral("eth")}};
+        StoredTransaction r = pendingRecord(fullTypeString(p.currencies->typeWithAddress(KtInfo::WT_ethereum)), start);
+        r.from = own;
+        r.to = other;
+        r.nonce = 5;
+        p.model->setPendingTransactionForTest(QStringLiteral("0XAB01"), r);
+        emit p.lib.transactionSent(KtInfo::EC_NO_ERROR, KtInfo::WT_ethereum, QByteArray("0xab01"), 0, false, QString(), QStringLiteral("KtTransactions"));
+        QCOMPARE(p.model->rowCount(), 1);
+        QVERIFY(p.model->index(0, 0).data(KtTransactions::CanSpeedupRole).toBool());
+        p.model->queueStatusCheck(KtInfo::WT_ethereum, {QStringLiteral("0XAB01")}, 0);
+        QVERIFY(QMetaObject::invokeMethod(p.model.get(), "onTxStatusAutoUpdatesTimeout"));
+        QTRY_VERIFY(!p.model->refreshingTransactions());
+
+        // Unknown to the network: the account's history is asked at once, once a minute at most
+        // (the round's own answer, unknown as well, asked it a minute ago).
+        ms += 60000;
+        const int asked = int(txtest::recorder().historyCalls().size());
+        emit p.lib.transactionStatusFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_ethereum, {{QStringLiteral("0XAB01"), KtInfo::TS_NonExistant}});
+        QTRY_COMPARE(txtest::recorder().historyCalls().size(), asked + 1);
+        QVERIFY(txtest::recorder().historyCalls().last().contains(own, Qt::CaseInsensitive));
+        emit p.lib.transactionStatusFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_ethereum, {{QStringLiteral("0XAB01"), KtInfo::TS_NonExistant}});
+        QTest::qWait(50);
+        QCOMPARE(txtest::recorder().historyCalls().size(), asked + 1);
+
+        const QStringList f = listed.split(u' ');
+        transactionDataS entry;
+        entry.hash = "0xcd02";
+        entry.inputs.push_back(transactionIoS{(f[0] == QLatin1String("own") ? own : other).toStdString(), uint256_t(1), "", "", 0, 0, 0});
+        entry.outputs.push_back(transactionIoS{"9990000000000000000000000000000000000999", uint256_t(1), "", "", 0, 0, 0});
+        entry.nonce = f[1].toULongLong();
+        entry.confirmations = f[2].toULongLong();
+        entry.status = f.value(3) == QLatin1String("failed") ? 3 : entry.confirmations > 0 ? 1 : 2;
+        emit p.lib.transactionsFilled(KtInfo::EC_NO_ERROR, p.currencies->typeWithAddress(KtInfo::WT_ethereum), {own, "0x" + own}, {entry},
+                                      QStringLiteral("src"));
+        const QModelIndex row = p.model->index(p.model->rowsWithHash(QStringLiteral("0XAB01")).value(0, -1), 0);
+        QVERIFY(row.isValid());
+        QCOMPARE(row.data(KtTransactions::StatusRole).toUInt(), uint(replaced ? KtInfo::TS_Rejected : KtInfo::TS_Pending));
+        QCOMPARE(row.data(KtTransactions::ExtraInfoRole).toMap().value(QStringLiteral("replaced")).toBool(), replaced);
+        QCOMPARE(row.data(KtTransactions::CanSpeedupRole).toBool(), !replaced);
+        QCOMPARE(p.model->trackedStatusIds().value(KtInfo::WT_ethereum).contains(QStringLiteral("0XAB01")), !replaced);
+        const QString stored = p.stored(QStringLiteral("0XAB01")).toString();
+        QVERIFY2(stored.section(QStringLiteral(";;"), 9, 9).endsWith(replaced ? QStringLiteral("_2_1") : QStringLiteral("_1")), qPrintable(stored));
+        // The next send of the account takes nonce 5 again once the replaced one waits no more.
+        p.model->generateUnsignedTransaction(kDevice, KtInfo::WT_ethereum, "0x" + own, true);
+        QCOMPARE(p.parameters.ethereum()->nonceFloor(), replaced ? qint64(-1) : qint64(6));
     }
 
     void confirmationSettingMovesOnlyCountingChains()

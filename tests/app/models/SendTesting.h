@@ -47,7 +47,9 @@ struct Script {
     int sizeFailAfter = -1; // the size calls after this many fail
     int bitcoinSize = 0; // a fixed Bitcoin-family size; 0: the formula
     uint16_t idStatus = 0x9000;
-    QStringList generated; // "unsigned <type hex> <wallet>"
+    QStringList generated; // "unsigned <type hex> <wallet>", "signed <type hex> <wallet>"
+    // The nonce and nonce floor of each EVM generation's packed parameters, "<nonce> <floor>".
+    QStringList evmNonces;
     QStringList details; // "<type hex> <id>"
     std::optional<transactionDataS> detailsRecord; // the details' answer; none: 0x6A82
     void clear()
@@ -62,6 +64,7 @@ struct Script {
         bitcoinSize = 0;
         idStatus = 0x9000;
         generated.clear();
+        evmNonces.clear();
         details.clear();
         detailsRecord.reset();
     }
@@ -144,11 +147,31 @@ inline uint16_t decode(uint8_t, uint32_t, const uint8_t *data, uint32_t length, 
     return 0x9000;
 }
 
-inline uint16_t generateUnsigned(uint8_t, uint32_t walletType, std::vector<uint8_t> *transaction, const char *wallet, generateTransactionParameters *)
+inline void noteEvmNonce(uint32_t walletType, const generateTransactionParameters *parameters)
+{
+    const uint32_t family = walletType & 0x1FE0000u;
+    if (parameters && (family == 0x1000000u || family == 0x1020000u || family == 0xC0000u))
+        script().evmNonces.append(QStringLiteral("%1 %2").arg(parameters->evm.nonce).arg(parameters->evm.nonceFloor));
+}
+
+inline uint16_t generateUnsigned(uint8_t, uint32_t walletType, std::vector<uint8_t> *transaction, const char *wallet, generateTransactionParameters *parameters)
 {
     std::lock_guard l(script().lock);
     script().generated.append(QStringLiteral("unsigned %1 %2").arg(walletType, 0, 16).arg(QString::fromUtf8(wallet)));
+    noteEvmNonce(walletType, parameters);
     const std::string bytes = "unsigned-" + std::to_string(script().generated.size());
+    transaction->assign(bytes.begin(), bytes.end());
+    return 0x9000;
+}
+
+// Generated and signed in one call (an exchange's deposit): signed bytes named by their count.
+inline uint16_t generateSigned(uint8_t, uint32_t walletType, std::vector<uint8_t> *transaction, const char *wallet, const uint8_t *, uint16_t,
+                               generateTransactionParameters *parameters, const exchangeSigInfoS *)
+{
+    std::lock_guard l(script().lock);
+    script().generated.append(QStringLiteral("signed %1 %2").arg(walletType, 0, 16).arg(QString::fromUtf8(wallet)));
+    noteEvmNonce(walletType, parameters);
+    const std::string bytes = "signed-" + std::to_string(script().generated.size());
     transaction->assign(bytes.begin(), bytes.end());
     return 0x9000;
 }
@@ -217,6 +240,7 @@ inline TlApi scriptedApi()
     api.TransactionSize = sizeOf;
     api.DecodeTransaction = decode;
     api.GenerateUnsignedTransaction = generateUnsigned;
+    api.GenerateTransaction = generateSigned;
     api.TransactionDetails = details;
     api.AddressToType = addressToType;
     api.SendTransaction = sendBytes;

@@ -18,6 +18,8 @@
 //   rpc(method, params)     the result of the node's JSON-RPC answer, as JSON text
 //   send(from, to, wei)     account number from sends wei (decimal text) to the address, mined: the
 //                           receipt's status (1), or -1 when the node refused it
+//   command(json)           one command of the node's (GanacheNode.js: "sign", "broadcasts",
+//                           "nonceCounts", ...), its answer as JSON text; empty when refused
 //
 // chain.useBackend(on) has Ethereum's chain questions go to the maker's backend (on) or to the
 // node's provider again (off, as every file starts).
@@ -31,6 +33,9 @@
 #include "types/KtInfo.h"
 
 #include <tamberlib/TamberLib.h>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -116,6 +121,20 @@ public:
     Q_INVOKABLE QString rpc(const QString& method, const QString& params) const
     {
         return QString::fromStdString(node(chainId_).Rpc(method.toStdString(), params.toStdString()));
+    }
+    // One command of the node's (GanacheNode.js' list: "sign", "broadcasts", "nonceCounts", ...):
+    // its answer as JSON text, or empty when the node refused it.
+    Q_INVOKABLE QString command(const QString& json) const
+    {
+        try {
+            const rapidjson::Document answer = node(chainId_).Command(json.toStdString());
+            rapidjson::StringBuffer text;
+            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+            answer.Accept(writer);
+            return QString::fromUtf8(text.GetString());
+        } catch (const std::exception&) {
+            return QString();
+        }
     }
     Q_INVOKABLE int send(int from, const QString& to, const QString& wei) const
     {

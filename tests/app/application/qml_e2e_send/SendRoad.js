@@ -3,6 +3,79 @@
 // folder, whose context has the node (`chain`) and which import UnlockedTesting.js as UT and
 // DataViewTesting.js as DV; every function that waits takes the test case.
 
+// The calls of Ethereum's wallet that the backend hands to the node.
+var backendCalls = ["getBalances", "getNonce", "getTransactionStatus", "getTransactions", "getTransactionDetails", "sendTransaction"]
+
+// The backend's call handed to the node again.
+function forward(call) {
+    backend.forward("blockChain/ETH/" + call, chain.backendUrl(call))
+}
+
+// Every call handed to the node again, also after a test left one faulted.
+function forwardAll() {
+    for (var call of backendCalls)
+        forward(call)
+}
+
+// The device's Ethereum wallets with what they hold, for a failure's message.
+function etherWallets() {
+    var found = []
+    for (var i = 0; i < KtWallets.rowCount(); ++i) {
+        if (KtWallets.dataFromRow(i, "walletType") === KtInfo.WT_ethereum)
+            found.push(String(KtWallets.dataFromRow(i, "publicAddress")) + " "
+                       + KtApplication.amountToString(KtWallets.dataFromRow(i, "availableAmount"), 10))
+    }
+    return found
+}
+
+// Ethereum's chain questions on the maker's backend, which hands them to the node as the demo's
+// does; a wallet on the device of the node's account (of a number no other file sends from, so
+// that it has sent nothing yet), signing as an EVM wallet does and confirming by itself; the node's
+// miner stopped; the root window unlocked once the wallet holds the node's ether and the backend's
+// fee levels are in. The wallet's address (40 hexadecimal digits) and the screens.
+function startOnBackend(testCase, account, mainComponent) {
+    testCase.verify(chain.useBackend(true), "Ethereum on the backend")
+    forwardAll()
+    for (var path of ["SupportedCrypto", "SupportedFiat", "CryptoFiatValueBatch", "feeRecommendation"])
+        testCase.verify(backend.recorded("emulator-run.json", "/api-live/rates/" + path), path)
+    AppSettings.animationSpeedMultiplier = 0
+    var sender = emulator.run("wallet Ethereum " + chain.accountKey(account))
+    testCase.verify(/^[0-9a-fA-F]{40}$/.test(sender), sender)
+    testCase.compare(emulator.run("signer evm"), "ok")
+    testCase.compare(emulator.run("pin 1234"), "ok")
+    testCase.compare(emulator.run("auto 1"), "ok")
+    testCase.verify(rpc("miner_stop"))
+    var screens = UT.openWindow(testCase, mainComponent)
+    UT.unlock(testCase, screens, "1234")
+    UT.dismissPopups(testCase)
+    UT.waitUntil(testCase, function () {
+        var row = KtWallets.findAddress(KtInfo.WT_ethereum, sender)
+        return row >= 0 && KtApplication.compare256(KtWallets.dataFromRow(row, "availableAmount"), Globals.zero.number) > 0
+    }, 60000, function () { return "the wallet's ether from the node: " + JSON.stringify(etherWallets()) })
+    testCase.compare(sentCount(sender), 0)
+    testCase.tryVerify(function () { return !KtCurrencies.feeFetchFailed(KtInfo.WT_ethereum) }, 60000, "the backend's fee levels")
+    return { "sender": sender, "screens": screens }
+}
+
+// The end of startOnBackend: the miner runs again, Ethereum's questions go to the node's provider.
+function stopOnBackend(testCase, screens) {
+    rpc("miner_start")
+    chain.useBackend(false)
+    emulator.run("auto -1")
+    screens.window.visible = false
+    testCase.wait(50)
+    screens.window.destroy()
+    testCase.wait(50)
+}
+
+// The send form of the wallet of the address, filled, ready to send.
+function openSendForm(testCase, screens, address, target, amount) {
+    var dialog = openDialog(testCase, screens, address, target, amount)
+    testCase.compare(dialog.dialogType, PopupSend3.DialogType.Send)
+    testCase.tryVerify(function () { return !testCase.findChild(dialog, "sendButton").btnDisabled }, 30000, "Send enabled")
+    return dialog
+}
+
 function popup(id) {
     return Globals.popups[id]
 }
@@ -42,6 +115,76 @@ function pending(address) {
 function lastMined() {
     var block = rpc("eth_getBlockByNumber", JSON.stringify(["latest", true]))
     return block.transactions[block.transactions.length - 1]
+}
+
+// The backend's record of a transaction as the node's endpoint answers it (also while it waits for
+// a stopped miner), null for one it does not know.
+function details(hash) {
+    var answer = JSON.parse(chain.backendCall("getTransactionDetails", JSON.stringify({ "txHash": hash })))
+    return answer.responseBody.length > 0 ? answer.responseBody[0] : null
+}
+
+// The backend's status of a transaction as the node's endpoint answers it ("inMempool", ...).
+function status(hash) {
+    var answer = JSON.parse(chain.backendCall("getTransactionStatus", JSON.stringify({ "txHash": hash })))
+    return answer.responseBody[0].txStatus
+}
+
+// The row of a hash in the transaction model (the list the history shows); -1 without one.
+function rowOf(hash) {
+    var bare = String(hash).replace(/^0x/i, "").toUpperCase()
+    for (var i = 0; i < KtTransactions.rowCount(); ++i) {
+        if (String(KtTransactions.dataFromRow(i, "hash")).replace(/^0x/i, "").toUpperCase() === bare)
+            return i
+    }
+    return -1
+}
+
+// A row's hash as the node writes it: "0x" and lower-case hex.
+function hashOfRow(i) {
+    return "0x" + String(KtTransactions.dataFromRow(i, "hash")).replace(/^0x/i, "").toLowerCase()
+}
+
+// The rows of the sends of the wallet of the address (other wallets of the device may have sent).
+function sentRows(address) {
+    var found = []
+    for (var i = 0; i < KtTransactions.rowCount(); ++i) {
+        var from = String(KtTransactions.dataFromRow(i, "from")).replace(/^0x/i, "").toLowerCase()
+        if (KtTransactions.dataFromRow(i, "transactionDirection") === KtInfo.TD_Sent && from === address.toLowerCase())
+            found.push(i)
+    }
+    return found
+}
+
+// The rocket of a pending send's row in the currency page's history; null without one.
+function rocket(screens) {
+    return UT.find(screens.unlocked, function (child) {
+        return child.visible === true && String(child.source).indexOf("image://icons/raketa") === 0
+    })
+}
+
+// The speed-up form of the pending send, opened from its row's rocket on Ethereum's page.
+function openSpeedup(testCase, screens) {
+    Globals.selectWallet(KtInfo.WT_ethereum)
+    Globals.switchView("wallets")
+    UT.waitUntil(testCase, function () { return rocket(screens) !== null && !Globals.popupActive && Globals.allowAnyKtButtons }, 60000,
+                 function () { return "the pending send's rocket, " + UT.shownPopups() })
+    UT.click(testCase, rocket(screens))
+    var dialog = shown(testCase, "send2")
+    testCase.tryVerify(function () { return dialog.isWindowInitialized }, 20000, "the speed-up form set up")
+    testCase.compare(dialog.dialogType, PopupSend3.DialogType.Speedup)
+    testCase.tryVerify(function () { return !testCase.findChild(dialog, "sendButton").btnDisabled }, 30000, "Speed up enabled")
+    return dialog
+}
+
+// The form's fee at the slider's level (0 Low, 1 Normal, 2 High), once its total follows.
+function chooseLevel(testCase, dialog, level) {
+    var before = testCase.findChild(dialog, "vars").transactionCost.stringMultiplied
+    Globals.moveSliderToPosition(level, "sendScreen")
+    if (level !== 1)
+        testCase.tryVerify(function () { return testCase.findChild(dialog, "vars").transactionCost.stringMultiplied !== before }, 5000,
+                           "the level " + level)
+    return testCase.findChild(dialog, "vars").transactionCost.stringMultiplied
 }
 
 // The wallet card of the address in the wallet list.

@@ -25,9 +25,6 @@ TestCase {
 
     readonly property string target: "0x8ba1f109551bD432803012645Ac136ddd64DBA72"
     readonly property string serverWords: "The server could not be reached. Please check your network connection or our server status page."
-    // The calls of Ethereum's wallet the backend hands to the node.
-    readonly property var calls: ["getBalances", "getNonce", "getTransactionStatus", "getTransactions", "getTransactionDetails",
-        "sendTransaction"]
     property string sender: ""
     property var screens: null
     // The pending send: its hash ("0x" and lower-case hex), nonce and gas price (decimal).
@@ -37,24 +34,8 @@ TestCase {
 
     Component { id: mainComponent; Main {} }
 
-    // The backend's record of a transaction as the node's endpoint answers it (also while it
-    // waits for the stopped miner), null for one it does not know.
-    function details(hash) {
-        var answer = JSON.parse(chain.backendCall("getTransactionDetails", JSON.stringify({ "txHash": hash })))
-        return answer.responseBody.length > 0 ? answer.responseBody[0] : null
-    }
-
-    function status(hash) {
-        var answer = JSON.parse(chain.backendCall("getTransactionStatus", JSON.stringify({ "txHash": hash })))
-        return answer.responseBody[0].txStatus
-    }
-
     function plainText(html) {
         return String(html).replace(/<[^>]*>/g, "")
-    }
-
-    function forward(call) {
-        backend.forward("blockChain/ETH/" + call, chain.backendUrl(call))
     }
 
     // The wallet card's send button: the dialog it opens, once set up.
@@ -69,134 +50,48 @@ TestCase {
         return dialog
     }
 
-    // The send form, filled, ready to send.
-    function openForm(amount) {
-        var dialog = SR.openDialog(testCase, screens, sender, target, amount)
-        compare(dialog.dialogType, PopupSend3.DialogType.Send)
-        tryVerify(function () { return !findChild(dialog, "sendButton").btnDisabled }, 30000, "Send enabled")
-        return dialog
-    }
-
-    // The rocket of the pending send's row in the currency page's history.
-    function rocket() {
-        return UT.find(screens.unlocked, function (child) {
-            return child.visible === true && String(child.source).indexOf("image://icons/raketa") === 0
-        })
-    }
-
-    // The speed-up form of the pending send, opened from its row's rocket.
-    function openSpeedup() {
-        Globals.selectWallet(KtInfo.WT_ethereum)
-        Globals.switchView("wallets")
-        tryVerify(function () { return rocket() !== null && !Globals.popupActive && Globals.allowAnyKtButtons }, 60000,
-                  "the pending send's rocket")
-        UT.click(testCase, rocket())
-        var dialog = SR.shown(testCase, "send2")
-        tryVerify(function () { return dialog.isWindowInitialized }, 20000, "the speed-up form set up")
-        compare(dialog.dialogType, PopupSend3.DialogType.Speedup)
-        tryVerify(function () { return !findChild(dialog, "sendButton").btnDisabled }, 30000, "Speed up enabled")
-        return dialog
-    }
-
-    // The row of a hash in the transaction model (the list the history shows); -1 without one.
-    function rowOf(hash) {
-        var bare = String(hash).replace(/^0x/i, "").toUpperCase()
-        for (var i = 0; i < KtTransactions.rowCount(); ++i) {
-            if (String(KtTransactions.dataFromRow(i, "hash")).replace(/^0x/i, "").toUpperCase() === bare)
-                return i
-        }
-        return -1
-    }
-
-    // The rows of the wallet's sends (other wallets of the device may have sent before).
-    function sentRows() {
-        var found = []
-        for (var i = 0; i < KtTransactions.rowCount(); ++i) {
-            var from = String(KtTransactions.dataFromRow(i, "from")).replace(/^0x/i, "").toLowerCase()
-            if (KtTransactions.dataFromRow(i, "transactionDirection") === KtInfo.TD_Sent && from === sender.toLowerCase())
-                found.push(i)
-        }
-        return found
-    }
-
-    // The device's Ethereum wallets with what they hold, for a failure's message.
-    function etherWallets() {
-        var found = []
-        for (var i = 0; i < KtWallets.rowCount(); ++i) {
-            if (KtWallets.dataFromRow(i, "walletType") === KtInfo.WT_ethereum)
-                found.push(String(KtWallets.dataFromRow(i, "publicAddress")) + " "
-                           + KtApplication.amountToString(KtWallets.dataFromRow(i, "availableAmount"), 10))
-        }
-        return found
-    }
-
     function initTestCase() {
-        verify(chain.useBackend(true), "Ethereum on the backend")
-        for (var call of calls)
-            forward(call)
-        for (var path of ["SupportedCrypto", "SupportedFiat", "CryptoFiatValueBatch", "feeRecommendation"])
-            verify(backend.recorded("emulator-run.json", "/api-live/rates/" + path), path)
-        AppSettings.animationSpeedMultiplier = 0
-        // The node's last account: no transaction of its own yet.
-        sender = emulator.run("wallet Ethereum " + chain.accountKey(3))
-        verify(/^[0-9a-fA-F]{40}$/.test(sender), sender)
-        compare(emulator.run("signer evm"), "ok")
-        compare(emulator.run("pin 1234"), "ok")
-        compare(emulator.run("auto 1"), "ok")
-        verify(SR.rpc("miner_stop"))
-        screens = UT.openWindow(testCase, mainComponent)
-        UT.unlock(testCase, screens, "1234")
-        UT.dismissPopups(testCase)
-        UT.waitUntil(testCase, function () {
-            var row = KtWallets.findAddress(KtInfo.WT_ethereum, sender)
-            return row >= 0 && KtApplication.compare256(KtWallets.dataFromRow(row, "availableAmount"), Globals.zero.number) > 0
-        }, 60000, function () { return "the wallet's ether from the node: " + JSON.stringify(etherWallets()) })
-        compare(parseInt(SR.rpc("eth_getTransactionCount", JSON.stringify(["0x" + sender, "latest"])), 16), 0)
-        tryVerify(function () { return !KtCurrencies.feeFetchFailed(KtInfo.WT_ethereum) }, 60000, "the backend's fee levels")
+        // The node's last account.
+        var started = SR.startOnBackend(testCase, 3, mainComponent)
+        sender = started.sender
+        screens = started.screens
     }
 
     // Every route the node's again after each test, also after a failed row left one faulted.
     function cleanup() {
-        for (var call of calls)
-            forward(call)
+        SR.forwardAll()
     }
 
     function cleanupTestCase() {
-        SR.rpc("miner_start")
-        chain.useBackend(false)
-        emulator.run("auto -1")
-        screens.window.visible = false
-        wait(50)
-        screens.window.destroy()
-        wait(50)
+        SR.stopOnBackend(testCase, screens)
     }
 
     // A send of 0.1 ETH at the backend's Normal level while the node mines nothing: broadcast, it
     // waits in the node's pool, and its row offers the speed-up. Its speed-up form shows the
     // recipient as the send form does, with "0x".
     function test_a_pendingSend() {
-        var dialog = openForm("0.1")
+        var dialog = SR.openSendForm(testCase, screens, sender, target, "0.1")
         SR.clickSend(testCase, dialog)
         SR.givePassword(testCase)
         var alert = SR.endOfSend(testCase)
         compare(alert.titleText, "Success", alert.bodyText)
         alert.actionConfirm()
         var sent = []
-        tryVerify(function () { sent = sentRows(); return sent.length === 1 }, 30000, "the send's row")
+        tryVerify(function () { sent = SR.sentRows(sender); return sent.length === 1 }, 30000, "the send's row")
         pendingHash = "0x" + String(KtTransactions.dataFromRow(sent[0], "hash")).replace(/^0x/i, "").toLowerCase()
-        var tx = details(pendingHash)
+        var tx = SR.details(pendingHash)
         verify(tx !== null, "the node holds " + pendingHash)
         compare(tx.confirmations, "0", "not mined")
-        compare(status(pendingHash), "inMempool")
+        compare(SR.status(pendingHash), "inMempool")
         pendingNonce = Number(tx.nonce)
         compare(pendingNonce, 0)
         pendingPrice = tx.gasPrice
         compare(pendingPrice, "2000000000", "the Normal level")
-        tryVerify(function () { return KtTransactions.dataFromRow(rowOf(pendingHash), "canSpeedup") === true }, 30000,
+        tryVerify(function () { return KtTransactions.dataFromRow(SR.rowOf(pendingHash), "canSpeedup") === true }, 30000,
                   "the row offers the speed-up")
-        compare(KtTransactions.dataFromRow(rowOf(pendingHash), "status"), KtInfo.TS_Pending)
+        compare(KtTransactions.dataFromRow(SR.rowOf(pendingHash), "status"), KtInfo.TS_Pending)
 
-        var speedup = openSpeedup()
+        var speedup = SR.openSpeedup(testCase, screens)
         compare(findChild(speedup, "toField").value.toLowerCase(), target.toLowerCase())
         SR.recipientShownWhole(testCase, speedup)
         DV.shotBothThemes(testCase, screens.window.contentItem, "speedup-form")
@@ -236,7 +131,7 @@ TestCase {
         var signings = Number(emulator.run("signings"))
         var broadcasts = backend.requests("ETH/sendTransaction")
         backend.faultRoute("blockChain/ETH/" + data.call, data.status, data.body, data.fault)
-        var dialog = data.speedup ? openSpeedup() : openForm("0.01")
+        var dialog = data.speedup ? SR.openSpeedup(testCase, screens) : SR.openSendForm(testCase, screens, sender, target, "0.01")
         SR.clickSend(testCase, dialog)
         SR.givePassword(testCase)
         var alert = SR.endOfSend(testCase)
@@ -248,7 +143,7 @@ TestCase {
         compare(backend.requests("ETH/sendTransaction"), broadcasts + (data.call === "sendTransaction" ? 1 : 0))
         if (data.shot)
             DV.shotBothThemes(testCase, screens.window.contentItem, "speedup-server-failure")
-        forward(data.call)
+        SR.forward(data.call)
         alert.actionConfirm()
         tryVerify(function () { return !alert.visible && !Globals.popupActive }, 10000, "the alert gone: " + UT.shownPopups())
         compare(Globals.popupQueue.length, 0, "nothing waits")
@@ -262,7 +157,7 @@ TestCase {
         tryVerify(function () { return !next.visible && !Globals.popupActive }, 10000, "the form closed")
         compare(Globals.popupQueue.length, 0, "nothing waits")
         // The pending send is as it was.
-        compare(details(pendingHash).confirmations, "0")
+        compare(SR.details(pendingHash).confirmations, "0")
     }
 
     // The speed-up at the backend's High level (above the pending price): signed for the pending
@@ -271,7 +166,7 @@ TestCase {
     // that leaves pending and loses the speed-up offer within the status checks' rounds.
     function test_c_speedup() {
         verify(pendingHash !== "", "the pending send of test_a")
-        var dialog = openSpeedup()
+        var dialog = SR.openSpeedup(testCase, screens)
         var normal = findChild(dialog, "vars").transactionCost.stringMultiplied
         Globals.moveSliderToPosition(2, "sendScreen")
         tryVerify(function () { return findChild(dialog, "vars").transactionCost.stringMultiplied !== normal }, 5000,
@@ -289,13 +184,13 @@ TestCase {
         alert.actionConfirm()
 
         // Waiting for the miner: the replacement under the pending nonce, the pending send gone.
-        compare(details(pendingHash), null, "the pending send replaced")
-        compare(status(pendingHash), "nonExistant")
+        compare(SR.details(pendingHash), null, "the pending send replaced")
+        compare(SR.status(pendingHash), "nonExistant")
         var sent = []
-        tryVerify(function () { sent = sentRows(); return sent.length === 1 }, 30000, "one sent row")
+        tryVerify(function () { sent = SR.sentRows(sender); return sent.length === 1 }, 30000, "one sent row")
         var replacement = "0x" + String(KtTransactions.dataFromRow(sent[0], "hash")).replace(/^0x/i, "").toLowerCase()
         verify(replacement !== pendingHash)
-        var tx = details(replacement)
+        var tx = SR.details(replacement)
         compare(tx.confirmations, "0")
         compare(Number(tx.nonce), pendingNonce)
         compare(tx.gasPrice, price)
@@ -313,15 +208,15 @@ TestCase {
         var minedAt = Date.now()
         // Within two rounds of the status checks (15 s each) and the history they ask for.
         tryVerify(function () {
-            var i = rowOf(replacement)
+            var i = SR.rowOf(replacement)
             return i >= 0 && KtTransactions.dataFromRow(i, "status") === KtInfo.TS_Finished
                     && KtTransactions.dataFromRow(i, "canSpeedup") === false
         }, 45000, "the replacement finished, without the offer")
         console.log("finished " + (Date.now() - minedAt) + " ms after it was mined")
-        sent = sentRows()
+        sent = SR.sentRows(sender)
         compare(sent.length, 1, "one transaction")
         compare(KtApplication.amountToString(KtTransactions.dataFromRow(sent[0], "feePrice"), 10), price)
-        compare(rowOf(pendingHash), -1)
-        compare(rocket(), null)
+        compare(SR.rowOf(pendingHash), -1)
+        compare(SR.rocket(screens), null)
     }
 }

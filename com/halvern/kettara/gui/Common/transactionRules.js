@@ -15,6 +15,12 @@ function isUnregister(transactionType) {
     return type === 9 || type === 10
 }
 
+// Whether the record is a send of the program's that another transaction of its nonce replaced
+// (its "extraInfo" says so): rejected, it paid nothing.
+function isReplaced(extraInfo) {
+    return !!extraInfo && extraInfo.replaced === true
+}
+
 // Whether the text is a plain mail address: one "@" with something on both sides, no blanks, no
 // control characters and none of the characters that would start another part of a link.
 function isPlainMailAddress(address) {

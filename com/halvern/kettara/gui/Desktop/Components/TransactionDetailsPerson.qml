@@ -1,5 +1,6 @@
 import QtQuick
 import com.halvern.kettara
+import "../../Common/transactionRules.js" as TransactionRules
 
 // One party of a transaction in the transaction details: a large status icon with the party's role
 // under it, and a box with the wallet label, the address with its copy action, the name the address
@@ -72,7 +73,8 @@ Item {
             return "image://icons/cudekOK#" + String(root.selectedColor)
         }
         if (root.failedTrans && !root.isOrangeBox) {
-            root.statusToolTip = qsTr("Rejected transaction")
+            root.statusToolTip = TransactionRules.isReplaced(root.query.extraInfo)
+                    ? qsTr("Replaced by another transaction of the same nonce: nothing was paid") : qsTr("Rejected transaction")
             return "image://icons/cudekfailed#" + String(Colors.red)
         }
         if (root.pendingTrans && !root.isOrangeBox) {

@@ -742,8 +742,11 @@ Item {
                             textFormat: Text.StyledText
                             color: root.colorByType(trxDelegateRoot.failed, trxDelegateRoot.transactionDirection, trxDelegateRoot.transactionType,
                                                     trxDelegateRoot.exchangeInfo, true)
-                            text: root.textByType(trxDelegateRoot.status, trxDelegateRoot.transactionDirection, trxDelegateRoot.transactionType, "",
-                                                  root._shownExchange(trxDelegateRoot.exchangeInfo), trxDelegateRoot.isCardanoToken)
+                            // A replaced send in two lines: the type column is narrow.
+                            text: TransactionRules.isReplaced(trxDelegateRoot.extraInfo)
+                                  ? qsTr("REPLACED") + "<br>" + qsTr("NOT PAID")
+                                  : root.textByType(trxDelegateRoot.status, trxDelegateRoot.transactionDirection, trxDelegateRoot.transactionType, "",
+                                                    root._shownExchange(trxDelegateRoot.exchangeInfo), trxDelegateRoot.isCardanoToken)
                         }
                     }
 

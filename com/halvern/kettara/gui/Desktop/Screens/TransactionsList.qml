@@ -243,6 +243,15 @@ Rectangle {
         return value === undefined || value === null ? "" : KtFiatCurrencies.valueNAWithSymbolFromAmount(value, 2)
     }
 
+    // The words of a row's status glyph: pending, rejected, or replaced by another transaction of
+    // its nonce, which paid nothing.
+    function statusTip(record) {
+        if (record && record.status === KtInfo.TS_Rejected)
+            return TransactionRules.isReplaced(record.extraInfo) ? qsTr("Replaced by another transaction of the same nonce: nothing was paid")
+                                                                 : qsTr("Transaction was rejected")
+        return qsTr("Transaction is pending")
+    }
+
     function _statusGlyph(status) {
         if (status === KtInfo.TS_Finished)
             return ""
@@ -653,8 +662,7 @@ Rectangle {
                                 anchorTo: tStatusTitle
                                 direction: topDirection
                                 showCondition: maTransactionPending.containsMouse && tStatusTitle.visible
-                                context: del.modelData && del.modelData.status === KtInfo.TS_Rejected ? qsTr("Transaction was rejected")
-                                                                                                     : qsTr("Transaction is pending")
+                                context: transactionsList.statusTip(del.modelData)
                             }
 
                             Image {
@@ -893,8 +901,7 @@ Rectangle {
                                 anchorTo: tStatusTitle2
                                 direction: topDirection
                                 showCondition: maTransactionPending2.containsMouse && tStatusTitle2.visible
-                                context: del2.modelData && del2.modelData.status === KtInfo.TS_Rejected ? qsTr("Transaction was rejected")
-                                                                                                       : qsTr("Transaction is pending")
+                                context: transactionsList.statusTip(del2.modelData)
                             }
 
                             Image {

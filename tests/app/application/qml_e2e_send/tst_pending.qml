@@ -1,0 +1,287 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
+import "../DataViewTesting.js" as DV
+import "SendRoad.js" as SR
+
+// Sends while others of the account wait, with Ethereum's chain questions on the maker's backend
+// (the fixture server, which hands them to the node as the demo's does) and the node's miner
+// stopped, for a wallet of an account of the node that has sent nothing before:
+// - sends made one after the other while the earlier ones wait each take the next nonce, at the
+//   Normal and the High level, whether the backend's nonce counts the node's pool, its mined
+//   transactions only or answers zero; once mined, every payee is paid;
+// - a speed-up that the backend took but that never reached the miners while the send it
+//   replaces is mined: through a status answer held, one failed and the good ones, the row becomes
+//   the mined send (its id, its fee) within the rounds of the status checks, without the speed-up
+//   offer, and never reads rejected;
+// - a waiting send whose nonce another transaction of the account took in a block leaves pending
+//   within two rounds, with words that say it was replaced and paid nothing, on the transactions
+//   page too (screenshots in both themes).
+TestCase {
+    id: testCase
+    name: "PendingRoad"
+    when: windowShown
+
+    // Payees that hold nothing before this file pays them.
+    readonly property string first: "0x5b1c7d9e3f2a4b6c8d0e1f2a3b4c5d6e7f8a9b01"
+    readonly property string second: "0x9e8d7c6b5a4f3e2d1c0b9a8f7e6d5c4b3a2f1e02"
+    // Of the node's accounts, the one no other file of this folder sends from.
+    readonly property int account: 2
+    property string sender: ""
+    property var screens: null
+
+    Component { id: mainComponent; Main {} }
+
+    function initTestCase() {
+        var started = SR.startOnBackend(testCase, account, mainComponent)
+        sender = started.sender
+        screens = started.screens
+    }
+
+    // Every route the node's again, the node's nonce counting its pool and its broadcasts reaching
+    // it, its miner stopped with nothing waiting: also after a failed row.
+    function cleanup() {
+        SR.forwardAll()
+        chain.command(JSON.stringify({ "cmd": "nonceCounts", "pool": true }))
+        chain.command(JSON.stringify({ "cmd": "broadcasts", "pass": true }))
+        UT.dismissPopups(testCase)
+        if (SR.pending(sender).length > 0) {
+            SR.rpc("miner_start")
+            tryVerify(function () { return SR.pending(sender).length === 0 }, 20000, "the pool mined")
+        }
+        verify(SR.rpc("miner_stop"))
+    }
+
+    function cleanupTestCase() {
+        SR.stopOnBackend(testCase, screens)
+    }
+
+    KtValue { id: wei }
+
+    // The node's balance of the address in wei, as decimal text.
+    function balance(address) {
+        wei.stringMultiplied = SR.rpc("eth_getBalance", JSON.stringify([address.toLowerCase(), "latest"]))
+        return wei.stringMultiplied
+    }
+
+    function above(price, than) {
+        return KtApplication.compare256(KtApplication.add256(Globals.zero.number, price),
+                                        KtApplication.add256(Globals.zero.number, than)) > 0
+    }
+
+    // A send of 0.1 ETH to the address at the slider's level (1 Normal, 2 High), broadcast: its
+    // hash, the one the node's pool gained, once its row shows.
+    function sendAtLevel(to, level) {
+        var pooled = SR.pending(sender).map(function (tx) { return tx.hash.toLowerCase() })
+        var dialog = SR.openSendForm(testCase, screens, sender, to, "0.1")
+        SR.chooseLevel(testCase, dialog, level)
+        SR.clickSend(testCase, dialog)
+        SR.givePassword(testCase)
+        var alert = SR.endOfSend(testCase)
+        compare(alert.titleText, "Success", alert.bodyText)
+        alert.actionConfirm()
+        tryVerify(function () { return !alert.visible && !Globals.popupActive }, 10000, "the alert gone: " + UT.shownPopups())
+        var added = []
+        tryVerify(function () {
+            added = SR.pending(sender).filter(function (tx) { return !pooled.includes(tx.hash.toLowerCase()) })
+            return added.length > 0
+        }, 10000, "the send in the node's pool")
+        compare(added.length, 1, "one transaction more in the pool")
+        var hash = added[0].hash.toLowerCase()
+        tryVerify(function () { return SR.rowOf(hash) >= 0 }, 30000, "the send's row")
+        return hash
+    }
+
+    // The nonce the node holds the waiting transaction under; -1 when it holds none of that hash.
+    function pooledNonce(hash) {
+        for (var tx of SR.pending(sender)) {
+            if (tx.hash.toLowerCase() === hash)
+                return parseInt(tx.nonce, 16)
+        }
+        return -1
+    }
+
+    // Sends one after the other while the earlier ones wait, the backend's nonce as each row has
+    // it: counting the node's pool as a careful backend does, its mined transactions only, or zero.
+    // Each send takes the next nonce, at the Normal and the High level alike (a High send that took
+    // a waiting nonce would replace that payment); mined, each payee has been paid.
+    function test_a_sendsWhileOthersWait() {
+        var start = SR.sentCount(sender)
+        compare(balance(first), "0")
+        compare(balance(second), "0")
+        var sends = [
+            { "nonces": "counting the pool", "to": first, "level": 1 },
+            { "nonces": "counting mined transactions only", "to": second, "level": 1 },
+            { "nonces": "counting mined transactions only", "to": first, "level": 2 },
+            { "nonces": "zero", "to": second, "level": 2 },
+            { "nonces": "counting the pool", "to": second, "level": 1 }
+        ]
+        var hashes = []
+        for (var i = 0; i < sends.length; ++i) {
+            var s = sends[i]
+            SR.forward("getNonce")
+            chain.command(JSON.stringify({ "cmd": "nonceCounts", "pool": s.nonces === "counting the pool" }))
+            if (s.nonces === "zero")
+                backend.route("blockChain/ETH/getNonce", 200, backend.envelope(JSON.stringify([{ "from": "0x" + sender.toLowerCase(), "nonce": "0" }])), "")
+            var asked = backend.requests("ETH/getNonce")
+            var hash = sendAtLevel(s.to, s.level)
+            verify(backend.requests("ETH/getNonce") > asked, "the backend asked for the nonce")
+            compare(pooledNonce(hash), start + i, "send " + i + " (" + s.nonces + ", level " + s.level + ")")
+            hashes.push(hash)
+        }
+        compare(SR.pending(sender).length, sends.length, "every send waits")
+        for (var h of hashes)
+            compare(KtTransactions.dataFromRow(SR.rowOf(h), "status"), KtInfo.TS_Pending)
+
+        verify(SR.rpc("miner_start"))
+        tryVerify(function () { return SR.sentCount(sender) === start + sends.length }, 20000, "all mined")
+        SR.rpc("evm_mine", JSON.stringify([{ "blocks": 5 }]))
+        compare(balance(first), "200000000000000000", "the first payee paid twice")
+        compare(balance(second), "300000000000000000", "the second payee paid three times")
+        for (var mined of hashes)
+            compare(parseInt(SR.rpc("eth_getTransactionReceipt", JSON.stringify([mined])).status, 16), 1, mined)
+        // Each row finishes as its own transaction.
+        tryVerify(function () {
+            return hashes.every(function (x) { var r = SR.rowOf(x); return r >= 0 && KtTransactions.dataFromRow(r, "status") === KtInfo.TS_Finished })
+        }, 60000, "every row finished")
+    }
+
+    // A speed-up the backend takes but never passes on (the node never sees it), while the send it
+    // replaces is mined: the status checks ask for the whole chain; a held answer, then a failed
+    // one change nothing; the good answers (the original in a block, the speed-up unknown) make the
+    // row the original's, with its fee, no speed-up offer, and it never reads rejected.
+    function test_b_speedupThatNeverReachedTheMiners() {
+        var original = sendAtLevel(first, 1)
+        var nonce = pooledNonce(original)
+        verify(nonce >= 0, "the send waits")
+        var originalPrice = SR.details(original).gasPrice
+        tryVerify(function () { return KtTransactions.dataFromRow(SR.rowOf(original), "canSpeedup") === true }, 30000, "the offer")
+
+        compare(JSON.parse(chain.command(JSON.stringify({ "cmd": "broadcasts", "pass": false }))).pass, false)
+        var dialog = SR.openSpeedup(testCase, screens)
+        var price = SR.chooseLevel(testCase, dialog, 2)
+        verify(above(price, originalPrice), price + " above " + originalPrice)
+        SR.clickSend(testCase, dialog)
+        SR.givePassword(testCase)
+        var alert = SR.endOfSend(testCase)
+        compare(alert.titleText, "Success", alert.bodyText)
+        alert.actionConfirm()
+        var dropped = JSON.parse(chain.command(JSON.stringify({ "cmd": "broadcasts", "pass": true }))).dropped
+        verify(dropped.length >= 1, "the backend took the speed-up")
+        var speedup = dropped[dropped.length - 1].toLowerCase()
+        tryVerify(function () { return SR.rowOf(speedup) >= 0 }, 30000, "the row shows the speed-up")
+        compare(SR.rowOf(original), -1)
+        compare(SR.status(speedup), "nonExistant", "the node never saw it")
+        compare(pooledNonce(original), nonce, "the original still waits")
+
+        // Rejected never: watched for the rest of the test.
+        var rejected = []
+        var watch = function () {
+            for (var i = 0; i < KtTransactions.rowCount(); ++i) {
+                var h = SR.hashOfRow(i)
+                if ((h === original || h === speedup) && KtTransactions.dataFromRow(i, "status") === KtInfo.TS_Rejected)
+                    rejected.push(h)
+            }
+        }
+        // The original mined. Only the status checks tell of it: the history fails meanwhile.
+        var page = "<html><body>Internal error</body></html>"
+        backend.faultRoute("blockChain/ETH/getTransactions", 500, page, "")
+        verify(SR.rpc("miner_start"))
+        tryVerify(function () { return SR.rpc("eth_getTransactionReceipt", JSON.stringify([original])) !== null }, 20000, "mined")
+        SR.rpc("evm_mine", JSON.stringify([{ "blocks": 5 }]))
+        verify(SR.rpc("miner_stop"))
+
+        // Not yet come: a status answer held, which changes nothing while it is.
+        var asked = backend.requests("ETH/getTransactionStatus")
+        backend.heldRoute("blockChain/ETH/getTransactionStatus", 500, page, "")
+        UT.waitUntil(testCase, function () { watch(); return backend.requests("ETH/getTransactionStatus") > asked }, 40000,
+                     function () { return "a status question" })
+        wait(2000)
+        watch()
+        verify(SR.rowOf(speedup) >= 0, "held: the row as it was")
+        // Failed: the held one, then the next round's, answered as a server's failure.
+        backend.faultRoute("blockChain/ETH/getTransactionStatus", 500, page, "")
+        asked = backend.requests("ETH/getTransactionStatus")
+        backend.release()
+        UT.waitUntil(testCase, function () { watch(); return backend.requests("ETH/getTransactionStatus") > asked }, 40000,
+                     function () { return "a status question after the failed one" })
+        wait(2000)
+        watch()
+        verify(SR.rowOf(speedup) >= 0, "failed: the row as it was")
+        compare(KtTransactions.dataFromRow(SR.rowOf(speedup), "allHashes").length, 2, "the chain")
+
+        // The good answers (the original in a block, the speed-up unknown to the node): within
+        // two rounds the row is the original's, with its fee and without the offer, and finished
+        // once the history brings its confirmations.
+        var answered = Date.now()
+        SR.forward("getTransactionStatus")
+        UT.waitUntil(testCase, function () { watch(); return SR.rowOf(original) >= 0 }, 40000,
+                     function () { return "the original's row: " + JSON.stringify(SR.sentRows(sender).map(SR.hashOfRow)) })
+        console.log("the original's row " + (Date.now() - answered) + " ms after the good answers came")
+        compare(SR.rowOf(speedup), -1, "the speed-up left the list")
+        compare(KtTransactions.dataFromRow(SR.rowOf(original), "canSpeedup"), false)
+        SR.forward("getTransactions")
+        UT.waitUntil(testCase, function () {
+            watch()
+            var r = SR.rowOf(original)
+            return r >= 0 && KtTransactions.dataFromRow(r, "status") === KtInfo.TS_Finished
+        }, 60000, function () { return "the original finished: " + KtTransactions.dataFromRow(SR.rowOf(original), "status") })
+        var row = SR.rowOf(original)
+        compare(SR.rowOf(speedup), -1, "the speed-up left the list")
+        compare(KtTransactions.dataFromRow(row, "canSpeedup"), false)
+        compare(KtApplication.amountToString(KtTransactions.dataFromRow(row, "feePrice"), 10), originalPrice, "the original's fee")
+        compare(KtTransactions.dataFromRow(row, "allHashes").length, 1)
+        compare(SR.rocket(screens), null)
+        // A refresh of the history keeps it so.
+        KtTransactions.updateTransactionList()
+        wait(3000)
+        watch()
+        compare(SR.rowOf(speedup), -1)
+        compare(KtTransactions.dataFromRow(SR.rowOf(original), "status"), KtInfo.TS_Finished)
+        compare(rejected, [], "never rejected")
+    }
+
+    // A waiting send whose nonce another transaction of the account took (signed elsewhere with
+    // the same key, at a higher price): mined, it replaced the send, which leaves pending within
+    // two rounds of the status checks, without the offer, in words that say so, on the
+    // transactions page as well.
+    function test_c_nonceTakenByAnotherTransaction() {
+        var waiting = sendAtLevel(second, 1)
+        var nonce = pooledNonce(waiting)
+        verify(nonce >= 0)
+        var price = String(Number(SR.details(waiting).gasPrice) * 3)
+        var signed = JSON.parse(chain.command(JSON.stringify({ "cmd": "sign", "from": account, "to": first, "value": "1",
+                                                               "nonce": nonce, "gasLimit": 21000, "gasPrice": price })))
+        verify(signed.ok, JSON.stringify(signed))
+        compare(SR.rpc("eth_sendRawTransaction", JSON.stringify([signed.raw])).toLowerCase(), signed.hash.toLowerCase())
+        compare(pooledNonce(waiting), -1, "replaced in the pool")
+        verify(SR.rpc("miner_start"))
+        tryVerify(function () { return SR.rpc("eth_getTransactionReceipt", JSON.stringify([signed.hash])) !== null }, 20000, "mined")
+        SR.rpc("evm_mine", JSON.stringify([{ "blocks": 5 }]))
+        var mined = Date.now()
+        UT.waitUntil(testCase, function () {
+            var r = SR.rowOf(waiting)
+            return r >= 0 && KtTransactions.dataFromRow(r, "status") === KtInfo.TS_Rejected
+        }, 45000, function () { return "the replaced send rejected: " + KtTransactions.dataFromRow(SR.rowOf(waiting), "status") })
+        console.log("replaced " + (Date.now() - mined) + " ms after the other was mined")
+        var row = SR.rowOf(waiting)
+        compare(KtTransactions.dataFromRow(row, "canSpeedup"), false)
+        compare(KtTransactions.dataFromRow(row, "extraInfo").replaced, true)
+        compare(SR.rocket(screens), null)
+        DV.shotBothThemes(testCase, screens.window.contentItem, "pending-replaced-side-list")
+
+        // The transactions page: the row's words.
+        Globals.selectWallet(KtInfo.WT_ethereum)
+        Globals.switchView("transactions")
+        var words = null
+        UT.waitUntil(testCase, function () {
+            words = UT.find(screens.unlocked, function (child) {
+                return child.visible === true && child.objectName === "t2" && String(child.text) === "REPLACED<br>NOT PAID"
+            })
+            return words !== null
+        }, 30000, function () { return "the replaced row's words" })
+        DV.shotBothThemes(testCase, screens.window.contentItem, "pending-replaced-row")
+        Globals.switchView("wallets")
+    }
+}
