@@ -334,6 +334,8 @@ private:
     KtInfo::WalletTypeE recordType(const StoredTransaction &record) const;
     // The ledger's account of a record: its EVM network and sender.
     PendingLedger::AccountOf accountOfRecord() const;
+    // The network id of a user-added network's type (which the ledger's accounts tell apart).
+    QString evmNetworkId(KtInfo::WalletTypeE walletType) const;
     // Before a generation: a nonce the library fetches for an EVM account is raised above the
     // nonces its own waiting sends hold.
     void applyNonceFloor(KtInfo::WalletTypeE walletType, const QString &sourcePublicID);

@@ -470,12 +470,12 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
     // A send of the account still waiting whose nonce another transaction of it took in a block,
     // outside its speed-up chain: that one replaced it, and it paid nothing.
     if (!minedNonces.isEmpty()) {
-        const KtInfo::WalletTypeE network = parentType(code);
+        const QString networkId = evmNetworkId(type);
         for (const minedNonceS &m : std::as_const(minedNonces)) {
             QStringList replaced;
             {
                 QMutexLocker cache(&cacheMutex);
-                replaced = ledger.waitingAtNonce(PendingLedger::accountKey(quint32(network), m.from), qint64(m.nonce), m.hash, accountOfRecord());
+                replaced = ledger.waitingAtNonce(PendingLedger::accountKey(code, networkId, m.from), qint64(m.nonce), m.hash, accountOfRecord());
             }
             for (const QString &id : std::as_const(replaced))
                 markReplaced(id);

@@ -378,14 +378,17 @@ KtInfo::WalletTypeE KtTransactions::recordType(const StoredTransaction &record) 
     return currencies ? currencies->findCurrency(parsed) : parsed.walletType;
 }
 
+QString KtTransactions::evmNetworkId(KtInfo::WalletTypeE walletType) const
+{
+    return currencies ? currencies->typeWithAddress(walletType).network : QString();
+}
+
 PendingLedger::AccountOf KtTransactions::accountOfRecord() const
 {
-    return [this](const StoredTransaction &record) -> QString {
-        const quint32 type = quint32(recordType(record));
-        const KtInfo::BaseTypeE base = baseType(type);
-        if (base != KtInfo::BT_ethereum && base != KtInfo::BT_ethereumCustom)
-            return {};
-        return PendingLedger::accountKey(quint32(parentType(type)), record.from);
+    // From the record's own type text: a record of a currency the list no longer shows counts.
+    return [](const StoredTransaction &record) -> QString {
+        const KtInfo::walletTypeWithAddressS parsed = fullTypeFromString(record.fullType);
+        return PendingLedger::accountKey(quint32(parsed.walletType), parsed.network, record.from);
     };
 }
 
@@ -393,11 +396,9 @@ void KtTransactions::applyNonceFloor(KtInfo::WalletTypeE walletType, const QStri
 {
     if (!parameters)
         return;
-    const quint32 type = quint32(walletType);
-    const KtInfo::BaseTypeE base = baseType(type);
     qint64 floor = -1;
-    if (base == KtInfo::BT_ethereum || base == KtInfo::BT_ethereumCustom) {
-        const QString account = PendingLedger::accountKey(quint32(parentType(type)), sourcePublicID);
+    const QString account = PendingLedger::accountKey(quint32(walletType), evmNetworkId(walletType), sourcePublicID);
+    if (!account.isEmpty()) {
         QMutexLocker cache(&cacheMutex);
         floor = ledger.nonceFloor(account, accountOfRecord());
     }
@@ -536,7 +537,7 @@ void KtTransactions::askAccountHistory(const StoredTransaction &record)
     if (!lib || record.from.isEmpty())
         return;
     const KtInfo::WalletTypeE network = parentType(quint32(recordType(record)));
-    const QString account = PendingLedger::accountKey(quint32(network), record.from);
+    const QString account = accountOfRecord()(record);
     const qint64 nowMs = monotonicNow();
     const auto asked = accountHistoryAsked.constFind(account);
     // At most once a minute for an account: its history is what tells.

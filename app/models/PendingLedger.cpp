@@ -1,5 +1,7 @@
 #include "models/PendingLedger.h"
 
+#include "types/WalletTypeTable.h"
+
 #include <algorithm>
 
 namespace {
@@ -103,14 +105,19 @@ QString PendingLedger::minedMember(const QStringList &chain, const QHash<QString
     return {};
 }
 
-QString PendingLedger::accountKey(quint32 networkType, const QString &address)
+QString PendingLedger::accountKey(quint32 walletType, const QString &networkId, const QString &address)
 {
+    const KtInfo::BaseTypeE base = baseType(walletType);
+    if (base != KtInfo::BT_ethereum && base != KtInfo::BT_ethereumCustom)
+        return {};
     QString bare = address.toLower();
     if (bare.startsWith(QLatin1String("0x")))
         bare.remove(0, 2);
     if (bare.isEmpty())
         return {};
-    return QString::number(networkType, 16) + QLatin1Char(':') + bare;
+    const quint32 network = quint32(networkRowType(quint32(parentType(walletType))));
+    const QString id = base == KtInfo::BT_ethereumCustom ? networkId.toLower() : QString();
+    return QString::number(network, 16) + QLatin1Char('/') + id + QLatin1Char(':') + bare;
 }
 
 bool PendingLedger::waits(const StoredTransaction &record)

@@ -64,11 +64,12 @@ public:
 
     // ---- nonces ----
     // The account of a record: its EVM network and sender (see accountKey), or empty for a record
-    // of another family or without a nonce.
+    // of another family.
     using AccountOf = std::function<QString(const StoredTransaction &)>;
-    // An EVM account as the ledger keys it: the network's wallet type and the address in lower
-    // case without "0x".
-    static QString accountKey(quint32 networkType, const QString &address);
+    // An EVM account as the ledger keys it: the network of the wallet type (a token's is its
+    // chain's; user-added networks, which share one type, told apart by their network id) and the
+    // address in lower case without "0x"; empty for a type of another family or no address.
+    static QString accountKey(quint32 walletType, const QString &networkId, const QString &address);
     // Whether the record is a send of the program's that still waits (pending, with a nonce).
     static bool waits(const StoredTransaction &record);
     // The nonce after the highest one that the account's waiting sends hold (signed and not sent
