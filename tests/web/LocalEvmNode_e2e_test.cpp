@@ -4,7 +4,7 @@
 // used refused as a real node refuses it ("nonce too low", also nonce 0 of an account that has sent
 // before), while a first transaction's replacement at nonce 0 still replaces; refusals in the
 // node's own words; token balances by contract; the history of thousands of blocks the same, each
-// record with its confirmations counted to the newest block.
+// record with its confirmations counted to the newest block; a token's history.
 
 #include "web/HttpAsioClient.h"
 #include "web/HttpAsioClientMulti.h"
@@ -192,23 +192,43 @@ TEST_F(LocalEvmNode, RefusalsInTheNodesOwnWords)
     EXPECT_EQ(words.find('\n'), std::string::npos) << words;
 }
 
-// getBalances with "contractAddress": the ERC-20 token's balances (balanceOf); without it, ether.
-TEST_F(LocalEvmNode, TokenBalancesByContract)
+// With "contractAddress", an ERC-20 token's balances (balanceOf) and history (the calls of its
+// contract that moved tokens from or to the address, named with the contract); without it, ether's.
+TEST_F(LocalEvmNode, TokenBalancesAndHistoryByContract)
 {
     char data[160];
     std::snprintf(data, sizeof data, "0xa9059cbb000000000000000000000000%s%064x",
         Lower(Address(1).substr(2)).c_str(), 1845);
-    node->Command(R"({"cmd":"send","from":0,"to":")" + node->Erc20() + R"(","data":")" + data + "\"}");
+    const std::string transfer = node->Command(R"({"cmd":"send","from":0,"to":")" + node->Erc20()
+                                         + R"(","data":")" + data + R"("})")["hash"]
+                                     .GetString();
     const std::string both = Address(1) + "," + Lower(Address(2).substr(2));
-    const rapidjson::Document tokens = Backend(
-        "getBalances", R"({"address":")" + both + R"(","contractAddress":")" + node->Erc20() + "\"}");
+    const std::string token = R"(","contractAddress":")" + node->Erc20() + R"("})";
+    const rapidjson::Document tokens = Backend("getBalances", R"({"address":")" + both + token);
     ASSERT_EQ(tokens["responseBody"].Size(), 2u);
     EXPECT_EQ(std::string(tokens["responseBody"][0]["address"].GetString()), Address(1));
     EXPECT_EQ(std::string(tokens["responseBody"][0]["totalBalance"].GetString()), "1845");
     EXPECT_EQ(std::string(tokens["responseBody"][0]["availableBalance"].GetString()), "1845");
     EXPECT_EQ(std::string(tokens["responseBody"][1]["totalBalance"].GetString()), "0");
-    const rapidjson::Document ether = Backend("getBalances", R"({"address":")" + Address(1) + "\"}");
+    const rapidjson::Document ether = Backend("getBalances", R"({"address":")" + Address(1) + R"("})");
     EXPECT_EQ(std::string(ether["responseBody"][0]["totalBalance"].GetString()), "1000000000000000000000");
+
+    for (int account : { 0, 1, 2 }) {
+        const rapidjson::Document moved
+            = Backend("getTransactions", R"({"address":")" + Address(account) + token);
+        ASSERT_TRUE(moved["responseBody"].IsArray());
+        if (account == 2) {
+            EXPECT_EQ(moved["responseBody"].Size(), 0u);
+            continue;
+        }
+        ASSERT_EQ(moved["responseBody"].Size(), 1u) << account;
+        const auto& r = moved["responseBody"][0];
+        EXPECT_EQ(std::string(r["txHash"].GetString()), Lower(transfer.substr(2)));
+        EXPECT_EQ(std::string(r["contractAddress"].GetString()), Lower(node->Erc20().substr(2)));
+        EXPECT_EQ(std::string(r["input"].GetString()), data);
+    }
+    // Ether's history of the receiver holds no call it did not make.
+    EXPECT_TRUE(History(1).empty());
 }
 
 // Thousands of blocks later the history holds the same transactions, newest first, each with the
