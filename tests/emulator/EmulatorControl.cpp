@@ -427,8 +427,10 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
                 device.signer = EvmChainSigner();
             else if (kind == "cardano")
                 device.signer = CardanoChainSigner();
+            else if (kind == "chains")
+                device.signer = EachChainSigner();
             else
-                return "error signer plain|bitcoin|evm|cardano";
+                return "error signer plain|bitcoin|evm|cardano|chains";
             device.signing->SetHook(device.signer);
         } else if (command == "tamper") {
             std::string text;
