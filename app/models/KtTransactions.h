@@ -345,7 +345,7 @@ private:
     // is seen at once; at most once a minute per account.
     void askAccountHistory(const StoredTransaction &record);
     QHash<QString, qint64> accountHistoryAsked; // account -> monotonic ms
-    // Status checks of the device's sends still waiting, whichever wallets the list shows.
+    // Status checks of the device's EVM sends still waiting, whichever wallets the list shows.
     void trackWaitingRecords();
     // Bitcoin-family speed-ups whose unsigned bytes must spend a replaced input (GUI thread).
     QList<speedupCheckS> speedupChecks;
