@@ -56,13 +56,14 @@ function card(testCase, screens, address) {
     return null
 }
 
-// The send dialog of the Ethereum wallet of the address, opened from its card, with the destination
-// and amount typed.
-function openDialog(testCase, screens, address, target, amount) {
-    Globals.selectWallet(KtInfo.WT_ethereum)
-    testCase.tryCompare(Globals, "selectedWalletType", KtInfo.WT_ethereum, 5000)
+// The send dialog of the Ethereum wallet (or the wallet of the type given) of the address, opened
+// from its card, with the destination and amount typed.
+function openDialog(testCase, screens, address, target, amount, walletType) {
+    var type = walletType === undefined ? KtInfo.WT_ethereum : walletType
+    Globals.selectWallet(type)
+    testCase.tryCompare(Globals, "selectedWalletType", type, 5000)
     Globals.switchView("wallets")
-    testCase.tryVerify(function () { return card(testCase, screens, address) !== null }, 20000, "the Ethereum wallet's card")
+    testCase.tryVerify(function () { return card(testCase, screens, address) !== null }, 20000, "the wallet's card")
     card(testCase, screens, address).walletClicked("send")
     var dialog = shown(testCase, "send2")
     testCase.tryVerify(function () { return dialog.isWindowInitialized }, 20000, "the form set up")
