@@ -1126,16 +1126,36 @@ Lower the amount or put additional funds in this wallet.</translation>
         <translation>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</translation>
     </message>
     <message>
-        <source>The network refused the transaction: %1</source>
-        <translation>The network refused the transaction: %1</translation>
-    </message>
-    <message>
         <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
         <translation>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</translation>
     </message>
     <message>
         <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
         <translation>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</translation>
+    </message>
+    <message>
+        <source>The answer of your device could not be read, so nothing was sent. Please try again.</source>
+        <translation>The answer of your device could not be read, so nothing was sent. Please try again.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</source>
+        <translation>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</source>
+        <translation>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error. Please try again later, or check %1.</source>
+        <translation>The server answered with an error. Please try again later, or check %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</source>
+        <translation>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction, so nothing was paid or replaced: %1</source>
+        <translation>The network refused the transaction, so nothing was paid or replaced: %1</translation>
     </message>
 </context>
 <context>
@@ -6540,6 +6560,10 @@ I would like to verify my identity for the transaction: %1</translation>
         <translation>Approximate fee</translation>
     </message>
     <message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</translation>
+    </message>
         <source>Fee</source>
         <translation>Fee</translation>
     </message>

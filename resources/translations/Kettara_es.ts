@@ -1126,16 +1126,36 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <translation>Si alguna parte de este contrato se considera inaplicable, el resto sigue en vigor. Podemos actualizar este contrato con nuevas versiones del programa; el programa te mostrará el nuevo texto para que lo aceptes.</translation>
     </message>
     <message>
-        <source>The network refused the transaction: %1</source>
-        <translation>La red rechazó la transacción: %1</translation>
-    </message>
-    <message>
         <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
         <translation>El precio del gas de esta transacción es 0, así que no se envió a tu dispositivo para firmarla. Elige un precio del gas superior a 0 e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
         <translation>La comisión de esta transacción es 0, así que no se envió a tu dispositivo para firmarla. Elige una comisión superior a 0 e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The answer of your device could not be read, so nothing was sent. Please try again.</source>
+        <translation>No se pudo leer la respuesta de tu dispositivo, así que no se envió nada. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</source>
+        <translation>No se ha podido contactar con el servidor, así que no se sabe si la transacción firmada se envió. Consulta las transacciones de la cartera antes de volver a enviar y comprueba tu conexión de red o %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</source>
+        <translation>El servidor respondió con un error, así que la transacción firmada no se envió: no se pagó ni se reemplazó nada. Inténtalo más tarde o consulta %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error. Please try again later, or check %1.</source>
+        <translation>El servidor respondió con un error. Inténtalo más tarde o consulta %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</source>
+        <translation>No se ha podido contactar con el servidor, así que la transacción firmada no se envió: no se pagó ni se reemplazó nada. Comprueba tu conexión de red o %1.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction, so nothing was paid or replaced: %1</source>
+        <translation>La red rechazó la transacción, así que no se pagó ni se reemplazó nada: %1</translation>
     </message>
 </context>
 <context>
@@ -6543,6 +6563,10 @@ Quiero verificar mi identidad para la transacción: %1</translation>
         <translation>Comisión aproximada</translation>
     </message>
     <message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>No se encontró la transacción que se quiere acelerar: puede que entretanto se haya incluido en un bloque o descartado, así que no se firmó nada.</translation>
+    </message>
         <source>Fee</source>
         <translation>Comisión</translation>
     </message>

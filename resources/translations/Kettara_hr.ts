@@ -1126,16 +1126,36 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <translation>Ako se neki dio ovog ugovora pokaže neprovedivim, ostatak ostaje na snazi. Ovaj ugovor možemo ažurirati novim verzijama programa; program vam prikazuje novi tekst na prihvaćanje.</translation>
     </message>
     <message>
-        <source>The network refused the transaction: %1</source>
-        <translation>Mreža je odbila transakciju: %1</translation>
-    </message>
-    <message>
         <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
         <translation>Gas price ove transakcije je 0 pa nije predana vašem uređaju na potpisivanje. Odaberite gas price veći od 0 i pokušajte ponovno.</translation>
     </message>
     <message>
         <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
         <translation>Naknada ove transakcije je 0 pa nije predana vašem uređaju na potpisivanje. Odaberite naknadu veću od 0 i pokušajte ponovno.</translation>
+    </message>
+    <message>
+        <source>The answer of your device could not be read, so nothing was sent. Please try again.</source>
+        <translation>Odgovor vašeg uređaja nije bilo moguće pročitati, pa ništa nije poslano. Pokušajte ponovno.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</source>
+        <translation>Poslužitelj nije dostupan, pa nije poznato je li potpisana transakcija poslana. Prije ponovnog slanja pogledajte transakcije novčanika i provjerite mrežnu vezu ili %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</source>
+        <translation>Poslužitelj je odgovorio pogreškom, pa potpisana transakcija nije poslana: ništa nije plaćeno ni zamijenjeno. Pokušajte ponovno kasnije ili provjerite %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error. Please try again later, or check %1.</source>
+        <translation>Poslužitelj je odgovorio pogreškom. Pokušajte ponovno kasnije ili provjerite %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</source>
+        <translation>Poslužitelj nije dostupan, pa potpisana transakcija nije poslana: ništa nije plaćeno ni zamijenjeno. Provjerite mrežnu vezu ili %1.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction, so nothing was paid or replaced: %1</source>
+        <translation>Mreža je odbila transakciju, pa ništa nije plaćeno ni zamijenjeno: %1</translation>
     </message>
 </context>
 <context>
@@ -6542,6 +6562,10 @@ I would like to verify my identity for the transaction: %1</source>
         <translation>Približna naknada</translation>
     </message>
     <message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>Transakcija koju treba ubrzati nije pronađena: možda je u međuvremenu uvrštena u blok ili odbačena, pa ništa nije potpisano.</translation>
+    </message>
         <source>Fee</source>
         <translation>Naknada</translation>
     </message>
