@@ -4516,6 +4516,22 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Gebühren des Netzwerks werden abgerufen…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Die Gas-Preise des Netzwerks sind da. Ihr Preis bleibt die Gebühr, es sei denn, Sie &lt;a href=&quot;levels&quot;&gt;wählen einen davon&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Die Gebühren des Netzwerks sind da. Ihre Gebühr bleibt, es sei denn, Sie &lt;a href=&quot;levels&quot;&gt;wählen eine davon&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>Die Gas-Preise des Netzwerks haben sich geändert: %1 statt %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>Die Gebühren des Netzwerks haben sich geändert: %1 statt %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>

@@ -4514,6 +4514,22 @@ Please create a wallet first.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Fetching the network&apos;s fees…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>The network&apos;s gas prices have changed: %1 instead of %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>The network&apos;s fees have changed: %1 instead of %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>

@@ -4515,6 +4515,22 @@ Crea primero una cartera.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Obteniendo las comisiones de la red…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Ya se han obtenido los precios del gas de la red. Tu precio sigue siendo la comisión a menos que &lt;a href=&quot;levels&quot;&gt;elijas uno de ellos&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Ya se han obtenido las comisiones de la red. Tu comisión se mantiene a menos que &lt;a href=&quot;levels&quot;&gt;elijas una de ellas&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>Los precios del gas de la red han cambiado: %1 en lugar de %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>Las comisiones de la red han cambiado: %1 en lugar de %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>

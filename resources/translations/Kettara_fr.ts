@@ -4516,6 +4516,22 @@ Veuillez d&apos;abord créer un portefeuille.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Récupération des frais du réseau…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Les prix du gas du réseau sont arrivés. Votre prix reste celui des frais, sauf si vous &lt;a href=&quot;levels&quot;&gt;en choisissez un&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Les frais du réseau sont arrivés. Vos frais restent, sauf si vous &lt;a href=&quot;levels&quot;&gt;choisissez l’un des niveaux&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>Les prix du gas du réseau ont changé : %1 au lieu de %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>Les frais du réseau ont changé : %1 au lieu de %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>

@@ -4515,6 +4515,22 @@ Najprije stvorite novčanik.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Dohvaćanje mrežnih naknada…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Cijene gasa mreže su stigle. Vaša cijena ostaje naknada, osim ako &lt;a href=&quot;levels&quot;&gt;ne odaberete jednu od njih&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Mrežne naknade su stigle. Vaša naknada ostaje, osim ako &lt;a href=&quot;levels&quot;&gt;ne odaberete jednu od njih&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>Cijene gasa mreže su se promijenile: %1 umjesto %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>Mrežne naknade su se promijenile: %1 umjesto %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>

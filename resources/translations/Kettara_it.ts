@@ -4514,6 +4514,22 @@ Crea prima un wallet.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Recupero delle commissioni della rete…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>I gas price della rete sono arrivati. Il tuo prezzo resta la commissione, a meno che tu non &lt;a href=&quot;levels&quot;&gt;ne scelga uno&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Le commissioni della rete sono arrivate. La tua commissione resta, a meno che tu non &lt;a href=&quot;levels&quot;&gt;ne scelga una&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>I gas price della rete sono cambiati: %1 invece di %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>Le commissioni della rete sono cambiate: %1 invece di %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>

@@ -4516,6 +4516,22 @@ Najprej ustvarite denarnico.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Pridobivanje omrežnih provizij…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Cene plina omrežja so prispele. Vaša cena ostane provizija, razen če &lt;a href=&quot;levels&quot;&gt;izberete eno od njih&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Omrežne provizije so prispele. Vaša provizija ostane, razen če &lt;a href=&quot;levels&quot;&gt;izberete eno od njih&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>Cene plina omrežja so se spremenile: %1 namesto %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>Omrežne provizije so se spremenile: %1 namesto %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>

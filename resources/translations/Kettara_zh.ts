@@ -4513,6 +4513,22 @@ Please create a wallet first.</source>
         <source>Fetching the network&apos;s fees…</source>
         <translation>正在获取网络的手续费…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>已获取网络的 Gas 价格。除非您&lt;a href=&quot;levels&quot;&gt;选择其中之一&lt;/a&gt;，否则仍按您的价格计费。</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>已获取网络的手续费。除非您&lt;a href=&quot;levels&quot;&gt;选择其中之一&lt;/a&gt;，否则仍使用您的手续费。</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>网络的 Gas 价格已变化：现为 %1，原为 %2。</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>网络的手续费已变化：现为 %1，原为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
