@@ -397,10 +397,6 @@
         <translation>Erfolg</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Die Transaktionsdaten wurden erfolgreich exportiert.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -551,6 +547,10 @@
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Transaktionsliste bereitgestellt von %1</translation>
+    </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Die Transaktionsdaten wurden erfolgreich exportiert.</translation>
     </message>
 </context>
 <context>
@@ -6564,6 +6564,10 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>Eine Beschleunigung muss mehr zahlen als die Transaktion, die sie ersetzt: Geben Sie mindestens %1 %2 ein.</translation>
     </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>Die zu beschleunigende Transaktion wurde nicht gefunden: Sie wurde inzwischen vielleicht in einen Block aufgenommen oder verworfen, daher wurde nichts signiert.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -6580,10 +6584,6 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
         <translation>Ungefähre Gebühr</translation>
     </message>
     <message>
-    <message>
-        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
-        <translation>Die zu beschleunigende Transaktion wurde nicht gefunden: Sie wurde inzwischen vielleicht in einen Block aufgenommen oder verworfen, daher wurde nichts signiert.</translation>
-    </message>
         <source>Fee</source>
         <translation>Gebühr</translation>
     </message>

@@ -397,10 +397,6 @@
         <translation>Success</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Transaction data was exported succesfully.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -551,6 +547,10 @@
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Transactions list provided by %1</translation>
+    </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Transaction data was exported successfully.</translation>
     </message>
 </context>
 <context>
@@ -6560,6 +6560,10 @@ I would like to verify my identity for the transaction: %1</translation>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</translation>
     </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -6576,10 +6580,6 @@ I would like to verify my identity for the transaction: %1</translation>
         <translation>Approximate fee</translation>
     </message>
     <message>
-    <message>
-        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
-        <translation>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</translation>
-    </message>
         <source>Fee</source>
         <translation>Fee</translation>
     </message>

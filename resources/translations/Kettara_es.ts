@@ -397,10 +397,6 @@
         <translation>Éxito</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Los datos de las transacciones se han exportado correctamente.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -551,6 +547,10 @@
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Lista de transacciones proporcionada por %1</translation>
+    </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Los datos de las transacciones se han exportado correctamente.</translation>
     </message>
 </context>
 <context>
@@ -6563,6 +6563,10 @@ Quiero verificar mi identidad para la transacción: %1</translation>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>Una aceleración debe pagar más que la transacción que sustituye: introduce al menos %1 %2.</translation>
     </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>No se encontró la transacción que se quiere acelerar: puede que entretanto se haya incluido en un bloque o descartado, así que no se firmó nada.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -6579,10 +6583,6 @@ Quiero verificar mi identidad para la transacción: %1</translation>
         <translation>Comisión aproximada</translation>
     </message>
     <message>
-    <message>
-        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
-        <translation>No se encontró la transacción que se quiere acelerar: puede que entretanto se haya incluido en un bloque o descartado, así que no se firmó nada.</translation>
-    </message>
         <source>Fee</source>
         <translation>Comisión</translation>
     </message>

@@ -397,10 +397,6 @@
         <translation>Succès</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Les données des transactions ont été exportées.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -551,6 +547,10 @@
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Liste des transactions fournie par %1</translation>
+    </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Les données des transactions ont été exportées.</translation>
     </message>
 </context>
 <context>

@@ -397,10 +397,6 @@
         <translation>Uspjeh</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Podaci o transakcijama uspješno su izvezeni.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Pogreška</translation>
     </message>
@@ -551,6 +547,10 @@
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Popis transakcija pruža %1</translation>
+    </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Podaci o transakcijama uspješno su izvezeni.</translation>
     </message>
 </context>
 <context>
@@ -6562,6 +6562,10 @@ I would like to verify my identity for the transaction: %1</source>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>Ubrzanje mora platiti više od transakcije koju zamjenjuje: unesite najmanje %1 %2.</translation>
     </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>Transakcija koju treba ubrzati nije pronađena: možda je u međuvremenu uvrštena u blok ili odbačena, pa ništa nije potpisano.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -6578,10 +6582,6 @@ I would like to verify my identity for the transaction: %1</source>
         <translation>Približna naknada</translation>
     </message>
     <message>
-    <message>
-        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
-        <translation>Transakcija koju treba ubrzati nije pronađena: možda je u međuvremenu uvrštena u blok ili odbačena, pa ništa nije potpisano.</translation>
-    </message>
         <source>Fee</source>
         <translation>Naknada</translation>
     </message>

@@ -397,10 +397,6 @@
         <translation>Operazione riuscita</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Dati delle transazioni esportati.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
@@ -551,6 +547,10 @@
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Elenco delle transazioni fornito da %1</translation>
+    </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Dati delle transazioni esportati.</translation>
     </message>
 </context>
 <context>
@@ -6562,6 +6562,10 @@ vorrei verificare la mia identità per la transazione: %1</translation>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>Un&apos;accelerazione deve pagare più della transazione che sostituisce: inserisci almeno %1 %2.</translation>
     </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>La transazione da accelerare non è stata trovata: potrebbe essere stata inclusa in un blocco o scartata nel frattempo, quindi non è stato firmato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -6578,10 +6582,6 @@ vorrei verificare la mia identità per la transazione: %1</translation>
         <translation>Commissione approssimativa</translation>
     </message>
     <message>
-    <message>
-        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
-        <translation>La transazione da accelerare non è stata trovata: potrebbe essere stata inclusa in un blocco o scartata nel frattempo, quindi non è stato firmato nulla.</translation>
-    </message>
         <source>Fee</source>
         <translation>Commissione</translation>
     </message>

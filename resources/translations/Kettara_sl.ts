@@ -397,10 +397,6 @@
         <translation>Uspešno</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Podatki o transakcijah so bili uspešno izvoženi.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Napaka</translation>
     </message>
@@ -551,6 +547,10 @@
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Seznam transakcij zagotavlja %1</translation>
+    </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Podatki o transakcijah so bili uspešno izvoženi.</translation>
     </message>
 </context>
 <context>
@@ -6564,6 +6564,10 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>Pospešitev mora plačati več kot transakcija, ki jo nadomešča: vnesite vsaj %1 %2.</translation>
     </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>Transakcije za pospešitev ni bilo mogoče najti: morda je bila medtem vključena v blok ali zavržena, zato ni bilo nič podpisano.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -6580,10 +6584,6 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
         <translation>Približna provizija</translation>
     </message>
     <message>
-    <message>
-        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
-        <translation>Transakcije za pospešitev ni bilo mogoče najti: morda je bila medtem vključena v blok ali zavržena, zato ni bilo nič podpisano.</translation>
-    </message>
         <source>Fee</source>
         <translation>Provizija</translation>
     </message>

@@ -397,10 +397,6 @@
         <translation>成功</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>交易数据已成功导出。</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -551,6 +547,10 @@
     <message>
         <source>Transactions list provided by %1</source>
         <translation>交易列表由 %1 提供</translation>
+    </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>交易数据已成功导出。</translation>
     </message>
 </context>
 <context>
@@ -6558,6 +6558,10 @@ I would like to verify my identity for the transaction: %1</source>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>加速交易支付的费用必须高于被替换的交易：请至少输入 %1 %2。</translation>
     </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>未找到要加速的交易：它可能已在此期间被打包进区块或被丢弃，因此未签署任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -6574,10 +6578,6 @@ I would like to verify my identity for the transaction: %1</source>
         <translation>预估手续费</translation>
     </message>
     <message>
-    <message>
-        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
-        <translation>未找到要加速的交易：它可能已在此期间被打包进区块或被丢弃，因此未签署任何内容。</translation>
-    </message>
         <source>Fee</source>
         <translation>手续费</translation>
     </message>
