@@ -614,6 +614,10 @@
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Teilbetrag, derzeit sind nicht alle Wallet-Daten verfügbar.</translation>
     </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Server nicht erreichbar</translation>
+    </message>
 </context>
 <context>
     <name>DReps</name>

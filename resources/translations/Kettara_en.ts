@@ -614,6 +614,10 @@
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Partial amount, not all wallet data is currently available.</translation>
     </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Server not reached</translation>
+    </message>
 </context>
 <context>
     <name>DReps</name>

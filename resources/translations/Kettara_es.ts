@@ -614,6 +614,10 @@
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Importe parcial: no todos los datos de la cartera están disponibles ahora mismo.</translation>
     </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Servidor inaccesible</translation>
+    </message>
 </context>
 <context>
     <name>DReps</name>

@@ -614,6 +614,10 @@
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Montant partiel&#xa0;: toutes les données du portefeuille ne sont pas disponibles actuellement.</translation>
     </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Serveur injoignable</translation>
+    </message>
 </context>
 <context>
     <name>DReps</name>
@@ -1143,7 +1147,7 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
     <message>
         <source>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</source>
-        <translation>Le serveur a répondu par une erreur, la transaction signée n’a donc pas été envoyée : rien n’a été payé ni remplacé. Veuillez réessayer plus tard ou consulter %1.</translation>
+        <translation>Le serveur a répondu par une erreur, la transaction signée n’a donc pas été envoyée&#xa0;: rien n’a été payé ni remplacé. Veuillez réessayer plus tard ou consulter %1.</translation>
     </message>
     <message>
         <source>The server answered with an error. Please try again later, or check %1.</source>
@@ -1151,7 +1155,7 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
     <message>
         <source>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</source>
-        <translation>Le serveur est injoignable, la transaction signée n’a donc pas été envoyée : rien n’a été payé ni remplacé. Veuillez vérifier votre connexion réseau ou %1.</translation>
+        <translation>Le serveur est injoignable, la transaction signée n’a donc pas été envoyée&#xa0;: rien n’a été payé ni remplacé. Veuillez vérifier votre connexion réseau ou %1.</translation>
     </message>
     <message>
         <source>The network refused the transaction, so nothing was paid or replaced: %1</source>
@@ -4526,11 +4530,11 @@ Veuillez d&apos;abord créer un portefeuille.</translation>
     </message>
     <message>
         <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
-        <translation>Les prix du gas du réseau ont changé : %1 au lieu de %2.</translation>
+        <translation>Les prix du gas du réseau ont changé&#xa0;: %1 au lieu de %2.</translation>
     </message>
     <message>
         <source>The network&apos;s fees have changed: %1 instead of %2.</source>
-        <translation>Les frais du réseau ont changé : %1 au lieu de %2.</translation>
+        <translation>Les frais du réseau ont changé&#xa0;: %1 au lieu de %2.</translation>
     </message>
 </context>
 <context>
@@ -6566,7 +6570,7 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     </message>
     <message>
         <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
-        <translation>La transaction à accélérer est introuvable : elle a peut-être été incluse dans un bloc ou abandonnée entre-temps, rien n’a donc été signé.</translation>
+        <translation>La transaction à accélérer est introuvable&#xa0;: elle a peut-être été incluse dans un bloc ou abandonnée entre-temps, rien n’a donc été signé.</translation>
     </message>
 </context>
 <context>

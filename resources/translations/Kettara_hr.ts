@@ -614,6 +614,10 @@
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Djelomičan iznos, trenutačno nisu dostupni svi podaci novčanika.</translation>
     </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Poslužitelj nedostupan</translation>
+    </message>
 </context>
 <context>
     <name>DReps</name>

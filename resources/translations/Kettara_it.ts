@@ -614,6 +614,10 @@
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Importo parziale, non tutti i dati del wallet sono attualmente disponibili.</translation>
     </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Server non raggiungibile</translation>
+    </message>
 </context>
 <context>
     <name>DReps</name>

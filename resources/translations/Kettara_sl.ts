@@ -614,6 +614,10 @@
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Delni znesek, vsi podatki denarnice trenutno niso na voljo.</translation>
     </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Strežnik ni dosegljiv</translation>
+    </message>
 </context>
 <context>
     <name>DReps</name>

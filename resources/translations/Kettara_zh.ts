@@ -614,6 +614,10 @@
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>部分金额，当前并非所有钱包数据都可用。</translation>
     </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>无法连接服务器</translation>
+    </message>
 </context>
 <context>
     <name>DReps</name>
