@@ -1,6 +1,7 @@
 // What the send road's test files share: the node's answers, the Ethereum wallet's card and its send
 // dialog, the steps a user takes from Send to the end of the send. Included by the files of this
-// folder, whose context has the node (`chain`) and which import UnlockedTesting.js as UT and
+// folder and of qml_e2e_pending (which runs over this folder's set-up), whose context has the node
+// (`chain`) and which import UnlockedTesting.js as UT and
 // DataViewTesting.js as DV; every function that waits takes the test case.
 
 // The calls of Ethereum's wallet that the backend hands to the node.

@@ -10,10 +10,14 @@ import "SendRoad.js" as SR
 // an account of the node that has sent nothing yet: the node's miner stopped, a send from the
 // wallet card (the account's nonce 0) stays pending, its row offers the speed-up (the rocket) and
 // the speed-up form shows its recipient as the send form does. Then each step of a send that asks
-// the backend, its answer failing as a server fails (404 with a page, 500, not JSON, cut short):
-// the generation (the nonce), the speed-up's details of the pending send and the broadcast each
-// end in the server's words, never in the internal-error text, and the wallet card's send button
-// opens the send form afterwards, empty, and nothing else. Last the speed-up itself at the
+// the backend, its answer failing as a server fails: the generation (the nonce), the speed-up's
+// details of the pending send and the broadcast each end in words that say what happened, never
+// in the internal-error text: a server that answered with an error (404 or 500 with a page, not
+// JSON) or one that could not be reached (the connection dropped, an answer cut short); after a
+// broadcast, that the signed transaction was not sent, or that it is not known whether it was; a
+// speed-up of a transaction the backend no longer knows, and a device whose answer to the signing
+// does not read, each with its own words. The wallet card's send button opens the send form
+// afterwards, empty, and nothing else. Last the speed-up itself at the
 // backend's High level: the node keeps one transaction of that nonce, at the new price, mines it
 // once its miner runs again, and the row, the replacement's, leaves pending and loses its offer
 // within the status checks' rounds. Screenshots of the speed-up form and of a failure's alert in
@@ -33,7 +37,12 @@ TestCase {
     when: windowShown
 
     readonly property string target: "0x8ba1f109551bD432803012645Ac136ddd64DBA72"
-    readonly property string serverWords: "The server could not be reached. Please check your network connection or our server status page."
+    readonly property string answeredWords: "The server answered with an error. Please try again later, or check our server status page."
+    readonly property string unreachableWords: "The server could not be reached. Please check your network connection or our server status page."
+    readonly property string notSentWords: "The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check our server status page."
+    readonly property string maybeSentWords: "The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet's transactions before you send again, and check your network connection or our server status page."
+    readonly property string unknownWords: "The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed."
+    readonly property string deviceWords: "The answer of your device could not be read, so nothing was sent. Please try again."
     property string sender: ""
     property var screens: null
     // The pending send: its hash ("0x" and lower-case hex), nonce and gas price (decimal).
@@ -176,9 +185,11 @@ TestCase {
         tryVerify(function () { return KtWallets.findAddress(KtInfo.WT_liteCoin, ltcWallet) >= 0 }, 60000, "the Litecoin wallet listed")
     }
 
-    // Every route the node's again after each test, also after a failed row left one faulted.
+    // Every route the node's again after each test, also after a failed row left one faulted, and
+    // the device signing as an EVM wallet.
     function cleanup() {
         SR.forwardAll()
+        emulator.run("signer evm")
     }
 
     function cleanupTestCase() {
@@ -222,29 +233,37 @@ TestCase {
     }
 
     // A backend's answer that fails as a server fails, at each step of a send that asks the
-    // backend: the alert reads the server's words, and the next send opens the send form, empty.
+    // backend, and a device whose signature does not read: the alert says what happened, and the
+    // next send opens the send form, empty.
     function test_b_serverFailures_data() {
         var page = "<!DOCTYPE html><html><head><title>404 Not Found</title></head><body><h1>Not Found</h1></body></html>"
         var error = "<html><body><h1>500 Internal Server Error</h1></body></html>"
         var cut = backend.envelope(JSON.stringify([{ "from": "0x" + "ab".repeat(20), "nonce": "1" }]))
         var faults = [
-            { "name": "404 with a page", "status": 404, "body": page, "fault": "" },
-            { "name": "500", "status": 500, "body": error, "fault": "" },
-            { "name": "not JSON", "status": 200, "body": "not JSON at all", "fault": "" },
-            { "name": "cut", "status": 200, "body": cut, "fault": "cut" }
+            { "name": "404 with a page", "status": 404, "body": page, "fault": "", "answered": true },
+            { "name": "500", "status": 500, "body": error, "fault": "", "answered": true },
+            { "name": "not JSON", "status": 200, "body": "not JSON at all", "fault": "", "answered": true },
+            { "name": "connection dropped", "status": 200, "body": "", "fault": "close", "answered": false },
+            { "name": "cut", "status": 200, "body": cut, "fault": "cut", "answered": false }
         ]
         var steps = [
-            { "name": "generation", "call": "getNonce" },
-            { "name": "speed-up details", "call": "getTransactionDetails" },
-            { "name": "broadcast", "call": "sendTransaction" }
+            { "name": "generation", "call": "getNonce", "answered": answeredWords, "unanswered": unreachableWords },
+            { "name": "speed-up details", "call": "getTransactionDetails", "answered": answeredWords, "unanswered": unreachableWords },
+            { "name": "broadcast", "call": "sendTransaction", "answered": notSentWords, "unanswered": maybeSentWords }
         ]
         var rows = []
         for (var step of steps) {
             for (var fault of faults)
                 rows.push({ "tag": step.name + ", " + fault.name, "call": step.call, "status": fault.status, "body": fault.body,
                             "fault": fault.fault, "speedup": step.call === "getTransactionDetails",
-                            "shot": step.call === "getTransactionDetails" && fault.status === 404 })
+                            "words": fault.answered ? step.answered : step.unanswered, "link": true,
+                            "shot": (step.call === "getTransactionDetails" && fault.status === 404)
+                                    || (step.call === "sendTransaction" && fault.fault === "close") })
         }
+        rows.push({ "tag": "speed-up details, an unknown transaction", "call": "getTransactionDetails", "status": 200,
+                    "body": backend.envelope("[]"), "fault": "", "speedup": true, "words": unknownWords, "link": false, "shot": true })
+        rows.push({ "tag": "signing, the device's answer unreadable", "device": true, "speedup": false, "words": deviceWords,
+                    "link": false, "shot": true })
         return rows
     }
 
@@ -252,20 +271,27 @@ TestCase {
         verify(pendingHash !== "", "the pending send of test_a")
         var signings = Number(emulator.run("signings"))
         var broadcasts = backend.requests("ETH/sendTransaction")
-        backend.faultRoute("blockChain/ETH/" + data.call, data.status, data.body, data.fault)
+        if (data.device)
+            compare(emulator.run("signer unreadable"), "ok")
+        else
+            backend.faultRoute("blockChain/ETH/" + data.call, data.status, data.body, data.fault)
         var dialog = data.speedup ? SR.openSpeedup(testCase, screens) : SR.openSendForm(testCase, screens, sender, target, "0.01")
         SR.clickSend(testCase, dialog)
         SR.givePassword(testCase)
         var alert = SR.endOfSend(testCase)
         compare(alert.titleText, "Error")
-        compare(plainText(alert.bodyText), serverWords)
-        verify(alert.bodyText.indexOf("<a href=\"" + Globals.serviceStatusUrl + "\">") >= 0, alert.bodyText)
+        compare(plainText(alert.bodyText), data.words)
+        compare(alert.bodyText.indexOf("<a href=\"" + Globals.serviceStatusUrl + "\">") >= 0, data.link, alert.bodyText)
         // The device signs only what reaches the broadcast; the node got nothing of it.
-        compare(Number(emulator.run("signings")), signings + (data.call === "sendTransaction" ? 1 : 0))
+        var signed = data.device || data.call === "sendTransaction"
+        compare(Number(emulator.run("signings")), signings + (signed ? 1 : 0))
         compare(backend.requests("ETH/sendTransaction"), broadcasts + (data.call === "sendTransaction" ? 1 : 0))
         if (data.shot)
-            DV.shotBothThemes(testCase, screens.window.contentItem, "speedup-server-failure")
-        SR.forward(data.call)
+            DV.shotBothThemes(testCase, screens.window.contentItem, "send-failure-" + data.tag.replace(/[^a-z0-9]+/gi, "-"))
+        if (data.device)
+            compare(emulator.run("signer evm"), "ok")
+        else
+            SR.forward(data.call)
         alert.actionConfirm()
         tryVerify(function () { return !alert.visible && !Globals.popupActive }, 10000, "the alert gone: " + UT.shownPopups())
         compare(Globals.popupQueue.length, 0, "nothing waits")
@@ -409,6 +435,8 @@ TestCase {
     // refused with words naming it, before the password; at Low the node takes it in the pending
     // send's place, the other pending send beside it, and mines it once.
     function test_e_litecoinSpeedups(data) {
+        // Each test ends with the device signing as an EVM wallet (cleanup).
+        compare(emulator.run("signer bitcoin"), "ok")
         var pending = ltcPending[data.send]
         verify(pending !== undefined, "the pending sends of test_d")
         // The other send of test_d while it waits.
