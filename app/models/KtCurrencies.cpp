@@ -165,6 +165,8 @@ KtCurrencies::KtCurrencies(KtLib *bridge, KtSettings *settings, KtDevices *devic
     }
     connect(&feeUpdater_, &QTimer::timeout, this, &KtCurrencies::onFeeUpdaterTimeout);
     connect(&pendingExchangesTimer_, &QTimer::timeout, this, &KtCurrencies::onPendingExchangesTimeout);
+    feeRetryTimer_.setSingleShot(true);
+    connect(&feeRetryTimer_, &QTimer::timeout, this, &KtCurrencies::onFeeRetryTimeout);
     startFeeUpdater(settings_ ? settings_->feeUpdateInterval() : 5);
     pendingExchangesTimer_.start(30000);
 }
@@ -173,6 +175,7 @@ KtCurrencies::~KtCurrencies()
 {
     feeUpdater_.stop();
     pendingExchangesTimer_.stop();
+    feeRetryTimer_.stop();
     onClear();
     if (noCurrencyDetails_)
         noCurrencyDetails_->deleteLater();
@@ -426,6 +429,9 @@ void KtCurrencies::onClear()
 {
     // The levels go with the rows, and with them what the answers said of them.
     feeStates_.clear();
+    feeRetryDue_.clear();
+    feeBackOff_.clear();
+    feeRetryTimer_.stop();
     if (rows_.isEmpty())
         return;
     beginRemoveRows(QModelIndex(), 0, int(rows_.size()) - 1);

@@ -9,6 +9,7 @@
 
 #include "models/CurrencyInfo.h"
 #include "models/KtItemModel.h"
+#include "models/RetryBackOff.h"
 #include "types/KtAmount.h"
 #include "types/KtInfo.h"
 #include "types/RootInstance.h"
@@ -223,6 +224,8 @@ public:
     void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
     // Multiplies the periods of the fee and retry timers (tests run them faster); restarts both.
     void setTimerScale(double scale);
+    // The clock of the fee answers' retries (milliseconds; the monotonic clock by default).
+    void setFeeRetryClock(RetryBackOff::Clock clock) { feeBackOff_.setClock(std::move(clock)); }
     // The fee timer's period before the scale, in milliseconds.
     int feeUpdaterIntervalMs() const { return feeIntervalMs_; }
 
@@ -259,6 +262,10 @@ public:
     // Whether the user pays a price for the fee on walletType's network (the EVM networks, the
     // Bitcoin family): no fee chosen by anyone is zero there.
     Q_INVOKABLE bool feeIsUserPrice(KtInfo::WalletTypeE walletType) const;
+    // A send form of walletType opens (open) or closes. While one is open on a network whose last
+    // fee answer failed (or brought no levels), its fees are asked again: 30 s after the failure,
+    // then after twice the pause each time it fails again, at most the fee timer's period.
+    Q_INVOKABLE void watchFees(KtInfo::WalletTypeE walletType, bool open);
 
     // ---- lookups over the rows (GUI thread) ----
     int indexOfType(KtInfo::WalletTypeE type) const;
@@ -355,6 +362,7 @@ private slots:
     void onDeviceKeyReady(quint8 device);
     void onFeeUpdaterTimeout();
     void onPendingExchangesTimeout();
+    void onFeeRetryTimeout();
 
 private:
     // One token of the directory that the wallets hold.
@@ -404,6 +412,9 @@ private:
     void warn(const QString &message) const;
     QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
     void startFeeUpdater(qint64 minutes);
+    // The retries of the networks a fee answer concerned, as it left them; arms the retry timer.
+    void noteFeeRetries(const QList<KtInfo::WalletTypeE>& networks);
+    void armFeeRetry();
     KtInfo::walletTypeWithAddressS identityOf(const KtCurrencyDetails *details) const;
     // Stores the wallets' sums of the row's type and announces them with the fiat values made
     // from them; true when one of them changed.
@@ -458,4 +469,10 @@ private:
     double timerScale_ = 1.0;
     int feeIntervalMs_ = 0;
     QHash<KtInfo::WalletTypeE, feeStateS> feeStates_;
+    // The open send forms per network, and when each failing network's fees are asked again (on
+    // the back-off's clock; a network asked and not yet answered has none).
+    QHash<KtInfo::WalletTypeE, int> feeWatchers_;
+    QHash<KtInfo::WalletTypeE, qint64> feeRetryDue_;
+    RetryBackOff feeBackOff_{ 30000, 2.0, 300000 };
+    QTimer feeRetryTimer_;
 };

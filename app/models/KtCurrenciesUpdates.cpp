@@ -111,6 +111,70 @@ void KtCurrencies::setTimerScale(double scale)
     timerScale_ = scale > 0 ? scale : 1.0;
     startFeeUpdater(feeIntervalMs_ / 60000);
     pendingExchangesTimer_.start(int(std::max(1.0, 30000.0 * timerScale_)));
+    armFeeRetry();
+}
+
+// ---- fee answers asked again while a send form waits for them ----
+
+void KtCurrencies::watchFees(KtInfo::WalletTypeE walletType, bool open)
+{
+    const KtInfo::WalletTypeE network = parentType(quint32(walletType));
+    int& forms = feeWatchers_[network];
+    forms = std::max(0, forms + (open ? 1 : -1));
+    if (forms == 0)
+        feeWatchers_.remove(network);
+    // A failure before the form opened is asked again at its time, or at once when that has passed.
+    if (open && feeFetchFailed(network) && !feeRetryDue_.contains(network))
+        feeRetryDue_.insert(network, feeBackOff_.now());
+    armFeeRetry();
+}
+
+void KtCurrencies::noteFeeRetries(const QList<KtInfo::WalletTypeE>& networks)
+{
+    for (KtInfo::WalletTypeE network : networks) {
+        const QString key = QString::number(quint32(network));
+        if (!feeFetchFailed(network)) {
+            feeBackOff_.succeeded(key);
+            feeRetryDue_.remove(network);
+            continue;
+        }
+        // Each failure in a row waits twice as long, at most as long as the fee timer's period.
+        feeBackOff_.failed(key);
+        const qint64 pause
+            = std::min<qint64>(feeBackOff_.pauseAfter(feeBackOff_.failuresOf(key)), feeIntervalMs_);
+        feeRetryDue_.insert(network, feeBackOff_.now() + qint64(double(pause) * timerScale_));
+    }
+    armFeeRetry();
+}
+
+void KtCurrencies::armFeeRetry()
+{
+    qint64 first = -1;
+    for (auto it = feeRetryDue_.cbegin(); it != feeRetryDue_.cend(); ++it) {
+        if (feeWatchers_.contains(it.key()) && (first < 0 || it.value() < first))
+            first = it.value();
+    }
+    if (first < 0) {
+        feeRetryTimer_.stop();
+        return;
+    }
+    feeRetryTimer_.start(int(std::clamp<qint64>(first - feeBackOff_.now(), 0, INT_MAX)));
+}
+
+void KtCurrencies::onFeeRetryTimeout()
+{
+    const qint64 now = feeBackOff_.now();
+    QList<KtInfo::WalletTypeE> due;
+    for (auto it = feeRetryDue_.cbegin(); it != feeRetryDue_.cend(); ++it) {
+        if (feeWatchers_.contains(it.key()) && it.value() <= now)
+            due.append(it.key());
+    }
+    // Asked: the answer sets the next time, if any.
+    for (KtInfo::WalletTypeE network : std::as_const(due))
+        feeRetryDue_.remove(network);
+    if (lib_ && !due.isEmpty())
+        lib_->MinMaxFees(due);
+    armFeeRetry();
 }
 
 // ---- fees and chain parameters ----
@@ -243,6 +307,10 @@ void KtCurrencies::onMinMaxFeesFilled(KtInfo::ErrorCodeE err,
         }
         notifyRowsChanged(noted, {MinFeeRole, AvgFeeRole, MaxFeeRole});
     }
+    QList<KtInfo::WalletTypeE> concerned;
+    for (const QVariant& key : std::as_const(keys))
+        appendOnce(concerned, parentType(quint32(key.value<KtInfo::WalletTypeE>())));
+    noteFeeRetries(concerned);
     emit minMaxFeesFilled(err, keys);
 }
 

@@ -164,6 +164,11 @@ public:
     // "low", "recommended", "high", "base", "valid" and, for the Bitcoin family and Cardano, "baseNFTFee".
     Q_INVOKABLE QVariantMap feeForAmount(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, const KtAmount &amount,
                                          KtInfo::DelegationTaskE delegation);
+    // The least fee the network's nodes take for a replacement of the wallet's pending transaction
+    // txHash that sends amount (fees::leastReplacementFee, with the sizes of the replaced and the
+    // replacing transaction); zero where the network has no such rule or the transaction or its
+    // sizes are not known.
+    Q_INVOKABLE KtAmount speedupLeastFee(uchar device, KtInfo::WalletTypeE walletType, const QString &txHash, const KtAmount &amount);
     // Copies the currency's contract, multiplier, ticker (and EVM chain) into its parameter object.
     void fillCurrencyParameters(KtInfo::WalletTypeE walletType);
     // Writes the record under the id and flushes the settings file; false for a record of no type.
@@ -350,7 +355,7 @@ private:
     // is seen at once; at most once a minute per account.
     void askAccountHistory(const StoredTransaction &record);
     QHash<QString, qint64> accountHistoryAsked; // account -> monotonic ms
-    // Status checks of the device's sends still waiting, whichever wallets the list shows.
+    // Status checks of the device's EVM sends still waiting, whichever wallets the list shows.
     void trackWaitingRecords();
     // Bitcoin-family speed-ups whose unsigned bytes must spend a replaced input (GUI thread).
     QList<speedupCheckS> speedupChecks;

@@ -1,12 +1,15 @@
 // The fee levels of a planned transaction: the currency's levels, Polkadot's base fee and tips, and
 // for the Bitcoin family and Cardano the fee of the transaction that would be built at each level,
-// with unspent outputs picked in a fixed order until they cover the amount and the fee.
+// with unspent outputs picked in a fixed order until they cover the amount and the fee. Also the
+// least fee a Bitcoin-family network takes for the replacement of a pending transaction.
 
 #include "models/KtTransactions.h"
 
 #include "models/KtCurrencies.h"
 #include "models/KtWallets.h"
 #include "models/TransactionFees.h"
+
+#include <QMutexLocker>
 
 #include <algorithm>
 
@@ -93,4 +96,73 @@ QVariantMap KtTransactions::feeForAmount(uchar device, KtInfo::WalletTypeE walle
     }
     result.insert(QStringLiteral("valid"), candidates.isEmpty() ? 0 : 1);
     return result;
+}
+
+KtAmount KtTransactions::speedupLeastFee(uchar device, KtInfo::WalletTypeE walletType, const QString &txHash, const KtAmount &amount)
+{
+    const KtAmount none(std::uint64_t(0));
+    const std::optional<fees::ReplacementRule> rule = fees::replacementRule(walletType);
+    if (!rule || !lib || !wallets)
+        return none;
+    transactionRowS row;
+    QString source;
+    QList<KtLib::unspentTxS> available;
+    {
+        QMutexLocker lock(&modelMutex);
+        const auto found = std::find_if(rows.cbegin(), rows.cend(), [&](const transactionRowS &r) {
+            return r.walletType == walletType && r.transactionDirection == KtInfo::TD_Sent && r.hash.compare(txHash, Qt::CaseInsensitive) == 0;
+        });
+        const int walletRow = found != rows.cend() ? wallets->findAddress(walletType, found->from) : -1;
+        if (walletRow < 0 || found->inputs.isEmpty())
+            return none;
+        row = *found;
+        source = wallets->data(wallets->index(walletRow, 0), KtWallets::kPublicAddressRole).toString();
+        available = unspentOutputs.value(source);
+    }
+    const KtInfo::AddressTypeE paid = lib->AddressType(device, walletType, row.to);
+    const KtInfo::AddressTypeE change = lib->AddressType(device, walletType, source);
+    if (paid == KtInfo::AT_errType || change == KtInfo::AT_errType)
+        return none;
+    auto sizeOf = [&](const QList<KtInfo::AddressTypeE> &inputs, const QList<KtInfo::AddressTypeE> &outputs) -> std::uint64_t {
+        uint feeSize = 0;
+        int signedSize = 0;
+        return lib->TransactionSize(device, walletType, uint(inputs.size()), uint(outputs.size()), true, inputs, outputs, KtAmount(), KtInfo::DT_None,
+                                    &feeSize, &signedSize)
+                == KtInfo::EC_NO_ERROR
+            ? feeSize
+            : 0;
+    };
+    // The replaced transaction paid the destination and, where the wallet's outputs (which hold
+    // those of its waiting transactions when a speed-up asks for them) show one, its change;
+    // without them it counts as the smaller transaction, whose rate is the higher.
+    QList<KtInfo::AddressTypeE> originalOutputs{paid};
+    for (const KtLib::unspentTxS &u : std::as_const(available))
+        if (u.txId.compare(row.hash, Qt::CaseInsensitive) == 0)
+            originalOutputs.append(KtInfo::AddressTypeE(u.addressType));
+    // The replacement spends the replaced one's inputs and, where they do not cover the amount and
+    // the fee, other outputs of the wallet in their order, as the speed-up picks them.
+    available.removeIf([&row](const KtLib::unspentTxS &u) {
+        return u.txId.compare(row.hash, Qt::CaseInsensitive) == 0
+            || std::any_of(row.inputs.cbegin(), row.inputs.cend(),
+                           [&u](const txInputS &in) { return in.txid == u.txId && in.outputIndex == quint32(u.outputIndex); });
+    });
+    QList<KtInfo::AddressTypeE> inputs;
+    uint256_t inputSum;
+    for (const txInputS &in : std::as_const(row.inputs)) {
+        inputs.append(KtInfo::AddressTypeE(in.kind));
+        inputSum += in.amount;
+    }
+    const std::uint64_t originalSize = sizeOf(inputs, originalOutputs);
+    const uint256_t originalFee(std::uint64_t(row.fee));
+    for (;;) {
+        const std::uint64_t size = sizeOf(inputs, {paid, change});
+        if (originalSize == 0 || size == 0)
+            return none;
+        const uint256_t least = fees::leastReplacementFee(*rule, originalFee, originalSize, size);
+        if (inputSum >= amount.value + least || available.isEmpty())
+            return KtAmount(uint256_t(least));
+        const KtLib::unspentTxS next = available.takeFirst();
+        inputs.append(KtInfo::AddressTypeE(next.addressType));
+        inputSum += next.amount;
+    }
 }

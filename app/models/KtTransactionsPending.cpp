@@ -538,6 +538,10 @@ void KtTransactions::askAccountHistory(const StoredTransaction &record)
         return;
     const KtInfo::WalletTypeE network = parentType(quint32(recordType(record)));
     const QString account = accountOfRecord()(record);
+    const KtInfo::BaseTypeE base = baseType(quint32(network));
+    // Only an EVM account of a currency the list knows has a history to ask.
+    if (account.isEmpty() || (base != KtInfo::BT_ethereum && base != KtInfo::BT_ethereumCustom))
+        return;
     const qint64 nowMs = monotonicNow();
     const auto asked = accountHistoryAsked.constFind(account);
     // At most once a minute for an account: its history is what tells.
@@ -561,11 +565,16 @@ void KtTransactions::askAccountHistory(const StoredTransaction &record)
 void KtTransactions::trackWaitingRecords()
 {
     QHash<KtInfo::WalletTypeE, QStringList> waiting;
+    const PendingLedger::AccountOf accountOf = accountOfRecord();
     {
         QMutexLocker cache(&cacheMutex);
         for (auto it = ledger.records.cbegin(); it != ledger.records.cend(); ++it) {
-            if (PendingLedger::waits(it.value()) && !ledger.signedNotSent.contains(it.key()) && ledger.stands(it.key()))
-                waiting[recordType(it.value())].append(it.key());
+            if (!PendingLedger::waits(it.value()) || ledger.signedNotSent.contains(it.key()) || !ledger.stands(it.key())
+                || accountOf(it.value()).isEmpty())
+                continue;
+            const KtInfo::WalletTypeE type = recordType(it.value());
+            if (type != KtInfo::WT_err_walletType)
+                waiting[type].append(it.key());
         }
     }
     for (auto it = waiting.cbegin(); it != waiting.cend(); ++it) {

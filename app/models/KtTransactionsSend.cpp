@@ -259,8 +259,17 @@ KtInfo::ErrorCodeE KtTransactions::prepareBitcoinSpeedup(const transactionRowS &
         return KtInfo::EC_COMMAND_NOT_ALLOWED;
     TPBitcoin *b = parameters->bitcoin();
     QList<KtLib::unspentTxS> available = unspentOutputs.value(source);
-    // A replacement cannot spend the change of the transaction it replaces.
+    // A replacement cannot spend the change of the transaction it replaces, and a node takes no
+    // replacement that adds an input not yet in a block: nor the outputs of the wallet's other
+    // sends still waiting.
     available.removeIf([&row](const KtLib::unspentTxS &u) { return u.txId.compare(row.hash, Qt::CaseInsensitive) == 0; });
+    {
+        QMutexLocker cache(&cacheMutex);
+        available.removeIf([this, &row](const KtLib::unspentTxS &u) {
+            const auto record = ledger.records.constFind(normalizeCaseForType(quint32(row.walletType), u.txId));
+            return record != ledger.records.constEnd() && record->status == KtInfo::TS_Pending;
+        });
+    }
     const KtAmount needed = b->amount() + b->fee();
     QList<txInputS> inputs = row.inputs;
     if (inputs.isEmpty())

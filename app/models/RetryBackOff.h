@@ -23,6 +23,8 @@ public:
     // key failed (once more): the time its retry is due.
     qint64 failed(const QString &key);
     void succeeded(const QString &key) { failures_.remove(key); }
+    // How many times in a row key failed.
+    int failuresOf(const QString& key) const { return failures_.value(key); }
     void clear() { failures_.clear(); }
 
 private:

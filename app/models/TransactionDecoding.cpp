@@ -1,13 +1,13 @@
 #include "models/TransactionDecoding.h"
 
 #include "models/KtTransactions.h"
+#include "models/TransactionFees.h"
 #include "types/AddressRules.h"
 #include "types/WalletTypeTable.h"
 
 namespace {
 
 constexpr quint32 kCustomTokenKindBits = 0x1E000000;
-constexpr quint32 kVariantBit = 0x40000000;
 
 bool isEvm(KtInfo::BaseTypeE base)
 {
@@ -131,8 +131,8 @@ bool speedupEligible(const transactionRowS &row)
     const KtInfo::BaseTypeE base = baseType(type);
     if (base != KtInfo::BT_bitcoin && !isEvm(base))
         return false;
-    const quint32 coin = type & ~kVariantBit;
-    if (coin == 1 || coin == 4) // Bitcoin Cash, Dash
+    // A Bitcoin-family network's nodes replace only what signals it: not Bitcoin Cash and Dash.
+    if (base == KtInfo::BT_bitcoin && !fees::replacementRule(row.walletType))
         return false;
     if (row.confirmations != 0)
         return false;

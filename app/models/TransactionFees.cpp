@@ -9,6 +9,7 @@ namespace fees {
 namespace {
 
 constexpr KtInfo::AddressTypeE kBase = KtInfo::AddressTypeE(1);
+constexpr quint32 kTestnetBit = 0x40000000;
 constexpr KtInfo::AddressTypeE kCardanoToken = KtInfo::AddressTypeE(19);
 
 QString keyOf(const Candidate &c)
@@ -176,6 +177,40 @@ LevelResult feeForLevel(const LevelInput &in, QList<Candidate> candidates, const
     result.extra = KtAmount(uint256_t(extra));
     result.sized = true;
     return result;
+}
+
+std::optional<ReplacementRule> replacementRule(KtInfo::WalletTypeE walletType)
+{
+    if (baseType(quint32(walletType)) != KtInfo::BT_bitcoin)
+        return std::nullopt;
+    switch (quint32(walletType) & ~kTestnetBit) {
+    case KtInfo::WT_bitCoin:
+    case KtInfo::WT_liteCoin:
+    case KtInfo::WT_groestlCoin:
+        // 1 base unit a virtual byte: the nodes' default incremental relay fee.
+        return ReplacementRule{1000, 1};
+    case KtInfo::WT_dogeCoin:
+        // 0.0001 DOGE a kilobyte, every begun kilobyte counted whole.
+        return ReplacementRule{10000, 1000};
+    default:
+        return std::nullopt;
+    }
+}
+
+uint256_t leastReplacementFee(const ReplacementRule &rule, const uint256_t &originalFee, std::uint64_t originalSize, std::uint64_t replacementSize)
+{
+    const uint256_t kilo(1000);
+    const std::uint64_t step = std::max<std::uint64_t>(rule.sizeStep, 1);
+    const uint256_t counted((replacementSize + step - 1) / step * step);
+    const uint256_t incremental = (uint256_t(rule.incrementalRate) * counted + kilo - 1) / kilo;
+    uint256_t least = originalFee + incremental;
+    if (originalSize > 0) {
+        // The nodes compare rates in whole base units per 1000, rounded down: one unit more.
+        const uint256_t above = originalFee * kilo / uint256_t(originalSize) + 1;
+        const uint256_t byRate = (above * uint256_t(replacementSize) + kilo - 1) / kilo;
+        least = std::max(least, byRate);
+    }
+    return least;
 }
 
 } // namespace fees

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace fees {
 
@@ -61,5 +62,24 @@ using SizeFunction = std::function<bool(const QList<KtInfo::AddressTypeE> &input
                                         const KtAmount &inputSum, uint *feeSize)>;
 
 LevelResult feeForLevel(const LevelInput &in, QList<Candidate> candidates, const SizeFunction &size);
+
+// What the nodes of a Bitcoin-family network take as the replacement of a transaction waiting in
+// their pool: at least the replaced fee plus the node's incremental relay fee rate times the
+// replacement's own size, and a fee rate above the replaced one's. Sizes are virtual bytes where
+// the network counts witness data apart, bytes elsewhere; rates are base units per 1000 of them,
+// as the nodes count (the send dialog's levels are per 1024 bytes).
+struct ReplacementRule {
+    std::uint64_t incrementalRate = 0;
+    // The size the incremental rate is applied to, rounded up to a multiple of this.
+    std::uint32_t sizeStep = 1;
+};
+
+// The rule of a network whose transactions may be replaced; none for Bitcoin Cash and Dash (their
+// transactions signal no replacement) and for every other family.
+std::optional<ReplacementRule> replacementRule(KtInfo::WalletTypeE walletType);
+
+// The least fee that a replacement of replacementSize pays under the rule for a replaced
+// transaction of originalFee and originalSize (an originalSize of 0: no rate to exceed).
+uint256_t leastReplacementFee(const ReplacementRule &rule, const uint256_t &originalFee, std::uint64_t originalSize, std::uint64_t replacementSize);
 
 } // namespace fees

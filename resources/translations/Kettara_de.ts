@@ -397,10 +397,6 @@
         <translation>Erfolg</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Die Transaktionsdaten wurden erfolgreich exportiert.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -560,6 +556,10 @@
         <source>NOT PAID</source>
         <translation>NICHT BEZAHLT</translation>
     </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Die Transaktionsdaten wurden erfolgreich exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -621,6 +621,10 @@
     <message>
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Teilbetrag, derzeit sind nicht alle Wallet-Daten verfügbar.</translation>
+    </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Server nicht erreichbar</translation>
     </message>
 </context>
 <context>
@@ -1134,16 +1138,36 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <translation>Sollte ein Teil dieses Vertrags nicht durchsetzbar sein, bleibt der Rest in Kraft. Wir können diesen Vertrag mit neuen Versionen des Programms aktualisieren; das Programm zeigt Ihnen den neuen Text zur Annahme an.</translation>
     </message>
     <message>
-        <source>The network refused the transaction: %1</source>
-        <translation>Das Netzwerk hat die Transaktion abgelehnt: %1</translation>
-    </message>
-    <message>
         <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
         <translation>Der Gas-Preis dieser Transaktion ist 0, deshalb wurde sie Ihrem Gerät nicht zum Signieren übergeben. Wählen Sie einen Gas-Preis über 0 und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
         <translation>Die Gebühr dieser Transaktion ist 0, deshalb wurde sie Ihrem Gerät nicht zum Signieren übergeben. Wählen Sie eine Gebühr über 0 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The answer of your device could not be read, so nothing was sent. Please try again.</source>
+        <translation>Die Antwort Ihres Geräts konnte nicht gelesen werden, daher wurde nichts gesendet. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</source>
+        <translation>Der Server ist nicht erreichbar, daher ist nicht bekannt, ob die signierte Transaktion gesendet wurde. Sehen Sie sich die Transaktionen der Wallet an, bevor Sie erneut senden, und prüfen Sie Ihre Netzwerkverbindung oder %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</source>
+        <translation>Der Server hat mit einem Fehler geantwortet, daher wurde die signierte Transaktion nicht gesendet: Es wurde nichts bezahlt oder ersetzt. Bitte versuchen Sie es später erneut oder prüfen Sie %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error. Please try again later, or check %1.</source>
+        <translation>Der Server hat mit einem Fehler geantwortet. Bitte versuchen Sie es später erneut oder prüfen Sie %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</source>
+        <translation>Der Server ist nicht erreichbar, daher wurde die signierte Transaktion nicht gesendet: Es wurde nichts bezahlt oder ersetzt. Bitte prüfen Sie Ihre Netzwerkverbindung oder %1.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction, so nothing was paid or replaced: %1</source>
+        <translation>Das Netzwerk hat die Transaktion abgelehnt, es wurde also nichts bezahlt oder ersetzt: %1</translation>
     </message>
 </context>
 <context>
@@ -4504,6 +4528,22 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Gebühren des Netzwerks werden abgerufen…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Die Gas-Preise des Netzwerks sind da. Ihr Preis bleibt die Gebühr, es sei denn, Sie &lt;a href=&quot;levels&quot;&gt;wählen einen davon&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Die Gebühren des Netzwerks sind da. Ihre Gebühr bleibt, es sei denn, Sie &lt;a href=&quot;levels&quot;&gt;wählen eine davon&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>Die Gas-Preise des Netzwerks haben sich geändert: %1 statt %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>Die Gebühren des Netzwerks haben sich geändert: %1 statt %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6535,6 +6575,10 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     <message>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>Eine Beschleunigung muss mehr zahlen als die Transaktion, die sie ersetzt: Geben Sie mindestens %1 %2 ein.</translation>
+    </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>Die zu beschleunigende Transaktion wurde nicht gefunden: Sie wurde inzwischen vielleicht in einen Block aufgenommen oder verworfen, daher wurde nichts signiert.</translation>
     </message>
 </context>
 <context>

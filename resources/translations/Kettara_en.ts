@@ -397,10 +397,6 @@
         <translation>Success</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Transaction data was exported succesfully.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -560,6 +556,10 @@
         <source>NOT PAID</source>
         <translation>NOT PAID</translation>
     </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Transaction data was exported successfully.</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -621,6 +621,10 @@
     <message>
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Partial amount, not all wallet data is currently available.</translation>
+    </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Server not reached</translation>
     </message>
 </context>
 <context>
@@ -1134,16 +1138,36 @@ Lower the amount or put additional funds in this wallet.</translation>
         <translation>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</translation>
     </message>
     <message>
-        <source>The network refused the transaction: %1</source>
-        <translation>The network refused the transaction: %1</translation>
-    </message>
-    <message>
         <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
         <translation>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</translation>
     </message>
     <message>
         <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
         <translation>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</translation>
+    </message>
+    <message>
+        <source>The answer of your device could not be read, so nothing was sent. Please try again.</source>
+        <translation>The answer of your device could not be read, so nothing was sent. Please try again.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</source>
+        <translation>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</source>
+        <translation>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error. Please try again later, or check %1.</source>
+        <translation>The server answered with an error. Please try again later, or check %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</source>
+        <translation>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction, so nothing was paid or replaced: %1</source>
+        <translation>The network refused the transaction, so nothing was paid or replaced: %1</translation>
     </message>
 </context>
 <context>
@@ -4502,6 +4526,22 @@ Please create a wallet first.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Fetching the network&apos;s fees…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>The network&apos;s gas prices have changed: %1 instead of %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>The network&apos;s fees have changed: %1 instead of %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6531,6 +6571,10 @@ I would like to verify my identity for the transaction: %1</translation>
     <message>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</translation>
+    </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</translation>
     </message>
 </context>
 <context>

@@ -397,10 +397,6 @@
         <translation>Éxito</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Los datos de las transacciones se han exportado correctamente.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -560,6 +556,10 @@
         <source>NOT PAID</source>
         <translation>NO PAGADA</translation>
     </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Los datos de las transacciones se han exportado correctamente.</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -621,6 +621,10 @@
     <message>
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Importe parcial: no todos los datos de la cartera están disponibles ahora mismo.</translation>
+    </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Servidor inaccesible</translation>
     </message>
 </context>
 <context>
@@ -1134,16 +1138,36 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <translation>Si alguna parte de este contrato se considera inaplicable, el resto sigue en vigor. Podemos actualizar este contrato con nuevas versiones del programa; el programa te mostrará el nuevo texto para que lo aceptes.</translation>
     </message>
     <message>
-        <source>The network refused the transaction: %1</source>
-        <translation>La red rechazó la transacción: %1</translation>
-    </message>
-    <message>
         <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
         <translation>El precio del gas de esta transacción es 0, así que no se envió a tu dispositivo para firmarla. Elige un precio del gas superior a 0 e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
         <translation>La comisión de esta transacción es 0, así que no se envió a tu dispositivo para firmarla. Elige una comisión superior a 0 e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The answer of your device could not be read, so nothing was sent. Please try again.</source>
+        <translation>No se pudo leer la respuesta de tu dispositivo, así que no se envió nada. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</source>
+        <translation>No se ha podido contactar con el servidor, así que no se sabe si la transacción firmada se envió. Consulta las transacciones de la cartera antes de volver a enviar y comprueba tu conexión de red o %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</source>
+        <translation>El servidor respondió con un error, así que la transacción firmada no se envió: no se pagó ni se reemplazó nada. Inténtalo más tarde o consulta %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error. Please try again later, or check %1.</source>
+        <translation>El servidor respondió con un error. Inténtalo más tarde o consulta %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</source>
+        <translation>No se ha podido contactar con el servidor, así que la transacción firmada no se envió: no se pagó ni se reemplazó nada. Comprueba tu conexión de red o %1.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction, so nothing was paid or replaced: %1</source>
+        <translation>La red rechazó la transacción, así que no se pagó ni se reemplazó nada: %1</translation>
     </message>
 </context>
 <context>
@@ -4503,6 +4527,22 @@ Crea primero una cartera.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Obteniendo las comisiones de la red…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Ya se han obtenido los precios del gas de la red. Tu precio sigue siendo la comisión a menos que &lt;a href=&quot;levels&quot;&gt;elijas uno de ellos&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Ya se han obtenido las comisiones de la red. Tu comisión se mantiene a menos que &lt;a href=&quot;levels&quot;&gt;elijas una de ellas&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>Los precios del gas de la red han cambiado: %1 en lugar de %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>Las comisiones de la red han cambiado: %1 en lugar de %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6534,6 +6574,10 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     <message>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>Una aceleración debe pagar más que la transacción que sustituye: introduce al menos %1 %2.</translation>
+    </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>No se encontró la transacción que se quiere acelerar: puede que entretanto se haya incluido en un bloque o descartado, así que no se firmó nada.</translation>
     </message>
 </context>
 <context>

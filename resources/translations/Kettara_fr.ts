@@ -397,10 +397,6 @@
         <translation>Succès</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Les données des transactions ont été exportées.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -560,6 +556,10 @@
         <source>NOT PAID</source>
         <translation>NON PAYÉE</translation>
     </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Les données des transactions ont été exportées.</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -621,6 +621,10 @@
     <message>
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Montant partiel&#xa0;: toutes les données du portefeuille ne sont pas disponibles actuellement.</translation>
+    </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Serveur injoignable</translation>
     </message>
 </context>
 <context>
@@ -1134,16 +1138,36 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <translation>Si une partie du présent contrat est jugée inapplicable, le reste demeure en vigueur. Nous pouvons mettre à jour ce contrat avec de nouvelles versions du programme&#xa0;; le programme vous présente alors le nouveau texte pour acceptation.</translation>
     </message>
     <message>
-        <source>The network refused the transaction: %1</source>
-        <translation>Le réseau a refusé la transaction : %1</translation>
-    </message>
-    <message>
         <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
         <translation>Le prix du gas de cette transaction est 0, elle n&apos;a donc pas été confiée à votre appareil pour signature. Choisissez un prix du gas supérieur à 0 et réessayez.</translation>
     </message>
     <message>
         <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
         <translation>Les frais de cette transaction sont de 0, elle n&apos;a donc pas été confiée à votre appareil pour signature. Choisissez des frais supérieurs à 0 et réessayez.</translation>
+    </message>
+    <message>
+        <source>The answer of your device could not be read, so nothing was sent. Please try again.</source>
+        <translation>La réponse de votre appareil n’a pas pu être lue, rien n’a donc été envoyé. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</source>
+        <translation>Le serveur est injoignable, on ne sait donc pas si la transaction signée a été envoyée. Consultez les transactions du portefeuille avant de renvoyer, et vérifiez votre connexion réseau ou %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</source>
+        <translation>Le serveur a répondu par une erreur, la transaction signée n’a donc pas été envoyée&#xa0;: rien n’a été payé ni remplacé. Veuillez réessayer plus tard ou consulter %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error. Please try again later, or check %1.</source>
+        <translation>Le serveur a répondu par une erreur. Veuillez réessayer plus tard ou consulter %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</source>
+        <translation>Le serveur est injoignable, la transaction signée n’a donc pas été envoyée&#xa0;: rien n’a été payé ni remplacé. Veuillez vérifier votre connexion réseau ou %1.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction, so nothing was paid or replaced: %1</source>
+        <translation>Le réseau a refusé la transaction, rien n’a donc été payé ni remplacé : %1</translation>
     </message>
 </context>
 <context>
@@ -4504,6 +4528,22 @@ Veuillez d&apos;abord créer un portefeuille.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Récupération des frais du réseau…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Les prix du gas du réseau sont arrivés. Votre prix reste celui des frais, sauf si vous &lt;a href=&quot;levels&quot;&gt;en choisissez un&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Les frais du réseau sont arrivés. Vos frais restent, sauf si vous &lt;a href=&quot;levels&quot;&gt;choisissez l’un des niveaux&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>Les prix du gas du réseau ont changé&#xa0;: %1 au lieu de %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>Les frais du réseau ont changé&#xa0;: %1 au lieu de %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6535,6 +6575,10 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     <message>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>Une accélération doit payer plus que la transaction qu&apos;elle remplace&#xa0;: saisissez au moins %1 %2.</translation>
+    </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>La transaction à accélérer est introuvable&#xa0;: elle a peut-être été incluse dans un bloc ou abandonnée entre-temps, rien n’a donc été signé.</translation>
     </message>
 </context>
 <context>

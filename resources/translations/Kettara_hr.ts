@@ -397,10 +397,6 @@
         <translation>Uspjeh</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Podaci o transakcijama uspješno su izvezeni.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Pogreška</translation>
     </message>
@@ -560,6 +556,10 @@
         <source>NOT PAID</source>
         <translation>NIJE PLAĆENA</translation>
     </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Podaci o transakcijama uspješno su izvezeni.</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -621,6 +621,10 @@
     <message>
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Djelomičan iznos, trenutačno nisu dostupni svi podaci novčanika.</translation>
+    </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Poslužitelj nedostupan</translation>
     </message>
 </context>
 <context>
@@ -1134,16 +1138,36 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <translation>Ako se neki dio ovog ugovora pokaže neprovedivim, ostatak ostaje na snazi. Ovaj ugovor možemo ažurirati novim verzijama programa; program vam prikazuje novi tekst na prihvaćanje.</translation>
     </message>
     <message>
-        <source>The network refused the transaction: %1</source>
-        <translation>Mreža je odbila transakciju: %1</translation>
-    </message>
-    <message>
         <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
         <translation>Gas price ove transakcije je 0 pa nije predana vašem uređaju na potpisivanje. Odaberite gas price veći od 0 i pokušajte ponovno.</translation>
     </message>
     <message>
         <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
         <translation>Naknada ove transakcije je 0 pa nije predana vašem uređaju na potpisivanje. Odaberite naknadu veću od 0 i pokušajte ponovno.</translation>
+    </message>
+    <message>
+        <source>The answer of your device could not be read, so nothing was sent. Please try again.</source>
+        <translation>Odgovor vašeg uređaja nije bilo moguće pročitati, pa ništa nije poslano. Pokušajte ponovno.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</source>
+        <translation>Poslužitelj nije dostupan, pa nije poznato je li potpisana transakcija poslana. Prije ponovnog slanja pogledajte transakcije novčanika i provjerite mrežnu vezu ili %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</source>
+        <translation>Poslužitelj je odgovorio pogreškom, pa potpisana transakcija nije poslana: ništa nije plaćeno ni zamijenjeno. Pokušajte ponovno kasnije ili provjerite %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error. Please try again later, or check %1.</source>
+        <translation>Poslužitelj je odgovorio pogreškom. Pokušajte ponovno kasnije ili provjerite %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</source>
+        <translation>Poslužitelj nije dostupan, pa potpisana transakcija nije poslana: ništa nije plaćeno ni zamijenjeno. Provjerite mrežnu vezu ili %1.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction, so nothing was paid or replaced: %1</source>
+        <translation>Mreža je odbila transakciju, pa ništa nije plaćeno ni zamijenjeno: %1</translation>
     </message>
 </context>
 <context>
@@ -4503,6 +4527,22 @@ Najprije stvorite novčanik.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Dohvaćanje mrežnih naknada…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Cijene gasa mreže su stigle. Vaša cijena ostaje naknada, osim ako &lt;a href=&quot;levels&quot;&gt;ne odaberete jednu od njih&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Mrežne naknade su stigle. Vaša naknada ostaje, osim ako &lt;a href=&quot;levels&quot;&gt;ne odaberete jednu od njih&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>Cijene gasa mreže su se promijenile: %1 umjesto %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>Mrežne naknade su se promijenile: %1 umjesto %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6533,6 +6573,10 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>Ubrzanje mora platiti više od transakcije koju zamjenjuje: unesite najmanje %1 %2.</translation>
+    </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>Transakcija koju treba ubrzati nije pronađena: možda je u međuvremenu uvrštena u blok ili odbačena, pa ništa nije potpisano.</translation>
     </message>
 </context>
 <context>

@@ -397,10 +397,6 @@
         <translation>Operazione riuscita</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Dati delle transazioni esportati.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
@@ -560,6 +556,10 @@
         <source>NOT PAID</source>
         <translation>NON PAGATA</translation>
     </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Dati delle transazioni esportati.</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -621,6 +621,10 @@
     <message>
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Importo parziale, non tutti i dati del wallet sono attualmente disponibili.</translation>
+    </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Server non raggiungibile</translation>
     </message>
 </context>
 <context>
@@ -1134,16 +1138,36 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
         <translation>Se una parte del presente contratto risulta inapplicabile, il resto rimane in vigore. Potremmo aggiornare il contratto con nuove versioni del programma; il programma ti mostrerà il nuovo testo da accettare.</translation>
     </message>
     <message>
-        <source>The network refused the transaction: %1</source>
-        <translation>La rete ha rifiutato la transazione: %1</translation>
-    </message>
-    <message>
         <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
         <translation>Il gas price di questa transazione è 0, quindi non è stata affidata al tuo dispositivo per la firma. Scegli un gas price maggiore di 0 e riprova.</translation>
     </message>
     <message>
         <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
         <translation>La commissione di questa transazione è 0, quindi non è stata affidata al tuo dispositivo per la firma. Scegli una commissione maggiore di 0 e riprova.</translation>
+    </message>
+    <message>
+        <source>The answer of your device could not be read, so nothing was sent. Please try again.</source>
+        <translation>Impossibile leggere la risposta del dispositivo, quindi non è stato inviato nulla. Riprova.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</source>
+        <translation>Impossibile raggiungere il server, quindi non si sa se la transazione firmata sia stata inviata. Prima di inviare di nuovo guarda le transazioni del wallet e controlla la connessione di rete o %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</source>
+        <translation>Il server ha risposto con un errore, quindi la transazione firmata non è stata inviata: nulla è stato pagato o sostituito. Riprova più tardi o controlla %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error. Please try again later, or check %1.</source>
+        <translation>Il server ha risposto con un errore. Riprova più tardi o controlla %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</source>
+        <translation>Impossibile raggiungere il server, quindi la transazione firmata non è stata inviata: nulla è stato pagato o sostituito. Controlla la connessione di rete o %1.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction, so nothing was paid or replaced: %1</source>
+        <translation>La rete ha rifiutato la transazione, quindi nulla è stato pagato o sostituito: %1</translation>
     </message>
 </context>
 <context>
@@ -4502,6 +4526,22 @@ Crea prima un wallet.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Recupero delle commissioni della rete…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>I gas price della rete sono arrivati. Il tuo prezzo resta la commissione, a meno che tu non &lt;a href=&quot;levels&quot;&gt;ne scelga uno&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Le commissioni della rete sono arrivate. La tua commissione resta, a meno che tu non &lt;a href=&quot;levels&quot;&gt;ne scelga una&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>I gas price della rete sono cambiati: %1 invece di %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>Le commissioni della rete sono cambiate: %1 invece di %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6533,6 +6573,10 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     <message>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>Un&apos;accelerazione deve pagare più della transazione che sostituisce: inserisci almeno %1 %2.</translation>
+    </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>La transazione da accelerare non è stata trovata: potrebbe essere stata inclusa in un blocco o scartata nel frattempo, quindi non è stato firmato nulla.</translation>
     </message>
 </context>
 <context>

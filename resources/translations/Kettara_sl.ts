@@ -397,10 +397,6 @@
         <translation>Uspešno</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>Podatki o transakcijah so bili uspešno izvoženi.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Napaka</translation>
     </message>
@@ -560,6 +556,10 @@
         <source>NOT PAID</source>
         <translation>NI PLAČANA</translation>
     </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>Podatki o transakcijah so bili uspešno izvoženi.</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -621,6 +621,10 @@
     <message>
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>Delni znesek, vsi podatki denarnice trenutno niso na voljo.</translation>
+    </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Strežnik ni dosegljiv</translation>
     </message>
 </context>
 <context>
@@ -1134,16 +1138,36 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
         <translation>Če se kateri del te pogodbe izkaže za neizvršljivega, ostali del ostane v veljavi. To pogodbo lahko posodobimo z novimi različicami programa; program vam bo novo besedilo prikazal v sprejem.</translation>
     </message>
     <message>
-        <source>The network refused the transaction: %1</source>
-        <translation>Omrežje je zavrnilo transakcijo: %1</translation>
-    </message>
-    <message>
         <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
         <translation>Cena plina te transakcije je 0, zato je vaša naprava ni prejela v podpis. Izberite ceno plina, večjo od 0, in poskusite znova.</translation>
     </message>
     <message>
         <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
         <translation>Provizija te transakcije je 0, zato je vaša naprava ni prejela v podpis. Izberite provizijo, večjo od 0, in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>The answer of your device could not be read, so nothing was sent. Please try again.</source>
+        <translation>Odgovora vaše naprave ni bilo mogoče prebrati, zato ni bilo nič poslano. Poskusite znova.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</source>
+        <translation>Strežnika ni bilo mogoče doseči, zato ni znano, ali je bila podpisana transakcija poslana. Preden znova pošljete, preglejte transakcije denarnice in preverite omrežno povezavo ali %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</source>
+        <translation>Strežnik je odgovoril z napako, zato podpisana transakcija ni bila poslana: nič ni bilo plačano ali zamenjano. Poskusite znova pozneje ali preverite %1.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error. Please try again later, or check %1.</source>
+        <translation>Strežnik je odgovoril z napako. Poskusite znova pozneje ali preverite %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</source>
+        <translation>Strežnika ni bilo mogoče doseči, zato podpisana transakcija ni bila poslana: nič ni bilo plačano ali zamenjano. Preverite omrežno povezavo ali %1.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction, so nothing was paid or replaced: %1</source>
+        <translation>Omrežje je zavrnilo transakcijo, zato ni bilo nič plačano ali zamenjano: %1</translation>
     </message>
 </context>
 <context>
@@ -4504,6 +4528,22 @@ Najprej ustvarite denarnico.</translation>
         <source>Fetching the network&apos;s fees…</source>
         <translation>Pridobivanje omrežnih provizij…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Cene plina omrežja so prispele. Vaša cena ostane provizija, razen če &lt;a href=&quot;levels&quot;&gt;izberete eno od njih&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>Omrežne provizije so prispele. Vaša provizija ostane, razen če &lt;a href=&quot;levels&quot;&gt;izberete eno od njih&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>Cene plina omrežja so se spremenile: %1 namesto %2.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>Omrežne provizije so se spremenile: %1 namesto %2.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6535,6 +6575,10 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     <message>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>Pospešitev mora plačati več kot transakcija, ki jo nadomešča: vnesite vsaj %1 %2.</translation>
+    </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>Transakcije za pospešitev ni bilo mogoče najti: morda je bila medtem vključena v blok ali zavržena, zato ni bilo nič podpisano.</translation>
     </message>
 </context>
 <context>

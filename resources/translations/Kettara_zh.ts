@@ -397,10 +397,6 @@
         <translation>成功</translation>
     </message>
     <message>
-        <source>Transaction data was exported succesfully.</source>
-        <translation>交易数据已成功导出。</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -560,6 +556,10 @@
         <source>NOT PAID</source>
         <translation>未支付</translation>
     </message>
+    <message>
+        <source>Transaction data was exported successfully.</source>
+        <translation>交易数据已成功导出。</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -621,6 +621,10 @@
     <message>
         <source>Partial amount, not all wallet data is currently available.</source>
         <translation>部分金额，当前并非所有钱包数据都可用。</translation>
+    </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>无法连接服务器</translation>
     </message>
 </context>
 <context>
@@ -1134,16 +1138,36 @@ Lower the amount or put additional funds in this wallet.</source>
         <translation>如果本协议的某一部分被认定为不可执行，其余部分仍然有效。我们可能会随本程序的新版本更新本协议；届时本程序会显示新文本供您接受。</translation>
     </message>
     <message>
-        <source>The network refused the transaction: %1</source>
-        <translation>网络拒绝了该交易：%1</translation>
-    </message>
-    <message>
         <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
         <translation>此交易的 Gas 价格为 0，因此未交给您的设备签名。请选择大于 0 的 Gas 价格后重试。</translation>
     </message>
     <message>
         <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
         <translation>此交易的手续费为 0，因此未交给您的设备签名。请选择大于 0 的手续费后重试。</translation>
+    </message>
+    <message>
+        <source>The answer of your device could not be read, so nothing was sent. Please try again.</source>
+        <translation>无法读取您设备的应答，因此未发送任何内容。请重试。</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet&apos;s transactions before you send again, and check your network connection or %1.</source>
+        <translation>无法连接服务器，因此无法确定已签名的交易是否已发送。再次发送前请查看钱包的交易，并检查您的网络连接或查看%1。</translation>
+    </message>
+    <message>
+        <source>The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.</source>
+        <translation>服务器返回了错误，因此已签名的交易未发送：没有支付或替换任何内容。请稍后重试，或查看%1。</translation>
+    </message>
+    <message>
+        <source>The server answered with an error. Please try again later, or check %1.</source>
+        <translation>服务器返回了错误。请稍后重试，或查看%1。</translation>
+    </message>
+    <message>
+        <source>The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.</source>
+        <translation>无法连接服务器，因此已签名的交易未发送：没有支付或替换任何内容。请检查您的网络连接或查看%1。</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction, so nothing was paid or replaced: %1</source>
+        <translation>网络拒绝了该交易，因此没有支付或替换任何内容：%1</translation>
     </message>
 </context>
 <context>
@@ -4501,6 +4525,22 @@ Please create a wallet first.</source>
         <source>Fetching the network&apos;s fees…</source>
         <translation>正在获取网络的手续费…</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices have come. Your price stays the fee unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>已获取网络的 Gas 价格。除非您&lt;a href=&quot;levels&quot;&gt;选择其中之一&lt;/a&gt;，否则仍按您的价格计费。</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have come. Your fee stays unless you &lt;a href=&quot;levels&quot;&gt;choose one of them&lt;/a&gt;.</source>
+        <translation>已获取网络的手续费。除非您&lt;a href=&quot;levels&quot;&gt;选择其中之一&lt;/a&gt;，否则仍使用您的手续费。</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices have changed: %1 instead of %2.</source>
+        <translation>网络的 Gas 价格已变化：现为 %1，原为 %2。</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees have changed: %1 instead of %2.</source>
+        <translation>网络的手续费已变化：现为 %1，原为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6529,6 +6569,10 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
         <translation>加速交易支付的费用必须高于被替换的交易：请至少输入 %1 %2。</translation>
+    </message>
+    <message>
+        <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
+        <translation>未找到要加速的交易：它可能已在此期间被打包进区块或被丢弃，因此未签署任何内容。</translation>
     </message>
 </context>
 <context>

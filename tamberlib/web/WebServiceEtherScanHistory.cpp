@@ -241,6 +241,9 @@ uint16_t WebServiceEtherScan::TransactionDetails(
     if (status != EC_NO_ERROR)
         return status;
     const rapidjson::Value* result = JsonMember(doc, "result");
+    // A null result: the node knows no transaction of that hash (any more).
+    if (result && result->IsNull())
+        return EC_RECORD_NOT_FOUND;
     if (!result || !result->IsObject())
         return EC_WRONG_CHECKSUM;
     return ParseHistoryRecord(type, *result, *record, false) ? EC_NO_ERROR : EC_WRONG_CHECKSUM;

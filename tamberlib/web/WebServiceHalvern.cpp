@@ -109,6 +109,13 @@ BackendRequestBody& BackendRequestBody::Raw(std::string_view name, std::string_v
 
 // ---- Reply envelope -------------------------------------------------------------------------
 
+namespace {
+
+// The status the HTTPS engine gives a request that got no reply.
+constexpr int32_t kNoReplyStatus = 408;
+
+} // namespace
+
 bool IsServerError(int32_t httpStatus)
 {
     return httpStatus >= 500 && httpStatus <= 599;
@@ -120,6 +127,12 @@ void ReadBackendEnvelope(int32_t verifyError, const std::vector<char>& body, bac
     reply.body = nullptr;
     if (verifyError != 0) {
         reply.status = EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+        return;
+    }
+    // No answer came at all (the engine's 408 without a body: no connection, a timeout, a reply
+    // cut off): the server could not be reached, which an answer that does not read is not.
+    if (reply.httpStatus == kNoReplyStatus && body.empty()) {
+        reply.status = EC_SERVICE_NOT_AVAILABLE;
         return;
     }
     reply.status = EC_WRONG_CHECKSUM;

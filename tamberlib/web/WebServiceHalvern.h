@@ -82,9 +82,10 @@ enum class BackendBodyCheck { Any, Object, Array, NotNull };
 // is EC_SERVICE_NOT_AVAILABLE instead (a failure the body names stays as it is).
 bool IsServerError(int32_t httpStatus);
 
-// Applies the envelope rules to a reply: certificate check, byte-order mark, JSON, the two
-// members, the error code, a server error's status (reply.httpStatus), the provider name (copied
-// into providerName, 128 bytes, when given).
+// Applies the envelope rules to a reply: certificate check, no reply at all (status 408 without a
+// body: EC_SERVICE_NOT_AVAILABLE), byte-order mark, JSON, the two members, the error code, a server
+// error's status (reply.httpStatus), the provider name (copied into providerName, 128 bytes, when
+// given).
 void ReadBackendEnvelope(int32_t verifyError, const std::vector<char>& body, backendReplyS& reply,
     char* providerName = nullptr, BackendBodyCheck check = BackendBodyCheck::Any);
 

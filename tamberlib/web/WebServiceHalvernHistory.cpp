@@ -245,8 +245,11 @@ uint16_t WebServiceHalvern::TransactionDetails(
     backendReplyS reply = Post(ChainUrl(type, "getTransactionDetails"), body.Json(), options);
     if (reply.status != EC_NO_ERROR)
         return reply.status;
-    if (!reply.body->IsArray() || reply.body->Empty())
+    if (!reply.body->IsArray())
         return EC_WRONG_CHECKSUM;
+    // An empty list: the backend knows no transaction of that id (any more).
+    if (reply.body->Empty())
+        return EC_RECORD_NOT_FOUND;
     transactionDataS parsed;
     if (!ParseTransactionRecord(type, (*reply.body)[0], &parsed))
         return EC_WRONG_CHECKSUM;

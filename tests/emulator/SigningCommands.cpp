@@ -162,6 +162,15 @@ SigningHook Refuse(uint16_t status)
     return [status](const SignRequest&) { return SignOutcome{ status, {} }; };
 }
 
+SigningHook Unreadable(SigningHook sign)
+{
+    return [sign](const SignRequest& request) {
+        SignOutcome outcome = sign(request);
+        outcome.unreadable = true;
+        return outcome;
+    };
+}
+
 } // namespace hooks
 
 SigningCommands::SigningCommands(Emulator& emulator, std::shared_ptr<WalletStore> store)
@@ -303,6 +312,8 @@ Reply SigningCommands::Sign(const std::shared_ptr<Shared>& shared, SignRequest r
         const std::string text = "{\"signedData\":\"" + Base58(outcome.bytes) + "\"}";
         reply.data.assign(text.begin(), text.end());
     }
+    if (outcome.unreadable)
+        reply.data.resize(reply.data.size() / 2);
     return reply;
 }
 

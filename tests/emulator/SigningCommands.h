@@ -58,6 +58,8 @@ struct SignRequest {
 struct SignOutcome {
     uint16_t status = 0x9000;
     std::vector<uint8_t> bytes; // the signed transaction (0x10) or the signature (0x11)
+    // The reply's data is cut off in its middle, so that it does not read (a device gone wrong).
+    bool unreadable = false;
 };
 using SigningHook = std::function<SignOutcome(const SignRequest&)>;
 
@@ -75,6 +77,8 @@ SigningHook Echo();
 SigningHook Transform(std::function<void(std::vector<uint8_t>&)> change);
 // The device refuses with this status after the user confirmed.
 SigningHook Refuse(uint16_t status);
+// The device answers, with success, data that does not read: the reply of sign cut in its middle.
+SigningHook Unreadable(SigningHook sign);
 } // namespace hooks
 
 class SigningCommands {

@@ -652,6 +652,8 @@ TEST_F(EtherScanClient, DetailsThroughTheExplorerProxy)
     Reply(kHead + "&module=proxy&action=eth_getTransactionByHash&txhash=0x" + hash,
         R"({"jsonrpc":"2.0","id":1,"result":null})");
     transactionDataS missing;
+    EXPECT_EQ(client->TransactionDetails(WT_ethereum, hash, &missing, nullptr), EC_RECORD_NOT_FOUND);
+    Reply(kHead + "&module=proxy&action=eth_getTransactionByHash&txhash=0x" + hash, R"({"jsonrpc":"2.0","id":1})");
     EXPECT_EQ(client->TransactionDetails(WT_ethereum, hash, &missing, nullptr), EC_WRONG_CHECKSUM);
 }
 

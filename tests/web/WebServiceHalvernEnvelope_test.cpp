@@ -85,6 +85,30 @@ INSTANTIATE_TEST_SUITE_P(Replies, EnvelopeTable,
             EC_NO_ERROR }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// No reply at all (the engine's 408 without a body) is a server that could not be reached; a body
+// that came with that status is read as any other.
+TEST(Envelope, NoReplyIsNoAnswer)
+{
+    const struct {
+        int32_t httpStatus;
+        const char* body;
+        uint16_t expected;
+    } cases[] = { { 408, "", EC_SERVICE_NOT_AVAILABLE }, { 408, "<html>Request Timeout</html>", EC_WRONG_CHECKSUM },
+        { 408, R"({"errorCode":null,"responseBody":[]})", EC_NO_ERROR }, { 200, "", EC_WRONG_CHECKSUM },
+        { 500, "", EC_WRONG_CHECKSUM } };
+    for (const auto& c : cases) {
+        tamber::backendReplyS reply;
+        reply.httpStatus = c.httpStatus;
+        tamber::ReadBackendEnvelope(0, EnvelopeChars(c.body), reply);
+        EXPECT_EQ(reply.status, c.expected) << c.httpStatus << " " << c.body;
+    }
+    // A certificate that failed its check stays that.
+    tamber::backendReplyS reply;
+    reply.httpStatus = 408;
+    tamber::ReadBackendEnvelope(20, EnvelopeChars(""), reply);
+    EXPECT_EQ(reply.status, EC_SECURED_TRANSMISSION_NOT_SUPPORTED);
+}
+
 TEST(Envelope, CertificateFailureWinsOverAGoodBody)
 {
     tamber::backendReplyS reply;

@@ -37,16 +37,32 @@ TEST_F(FrameTest, PostReadsTheEnvelopeFromTheConfiguredHost)
     EXPECT_STREQ(seen[0].json["x"].GetString(), "y");
 }
 
+// A server that answered, however badly, is told from one that could not be reached (no answer
+// came: EC_SERVICE_NOT_AVAILABLE).
 TEST_F(FrameTest, WireFailures)
 {
     const std::string url = client.ChainUrl(WT_bitCoin, "getNonce");
-    backend->Raw("POST", "/api-live/blockChain/BTC/getNonce", 500, "<html><body>Internal error</body></html>");
-    EXPECT_EQ(client.Post(url, "{}").status, EC_WRONG_CHECKSUM);
-    backend->Raw("POST", "/api-live/blockChain/BTC/getNonce", 404, R"({"errorCode":null,"responseBody":[]})",
-        R"("fault":"bom")");
-    EXPECT_EQ(client.Post(url, "{}").status, EC_NO_ERROR); // the HTTP status is not looked at
-    backend->Raw("POST", "/api-live/blockChain/BTC/getNonce", 200, "", R"("fault":"close")");
-    EXPECT_EQ(client.Post(url, "{}").status, EC_WRONG_CHECKSUM);
+    const std::string path = "/api-live/blockChain/BTC/getNonce";
+    const struct {
+        const char* name;
+        int status;
+        const char* body;
+        const char* fault;
+        uint16_t expected;
+    } cases[] = {
+        { "500 page", 500, "<html><body>Internal error</body></html>", "", EC_WRONG_CHECKSUM },
+        { "404 page", 404, "<html><body>Not Found</body></html>", "", EC_WRONG_CHECKSUM },
+        { "not JSON", 200, "not JSON", "", EC_WRONG_CHECKSUM },
+        // the HTTP status is not looked at where the envelope reads
+        { "404 envelope", 404, R"({"errorCode":null,"responseBody":[]})", R"("fault":"bom")", EC_NO_ERROR },
+        { "closed", 200, "", R"("fault":"close")", EC_SERVICE_NOT_AVAILABLE },
+        { "reset", 200, "", R"("fault":"reset")", EC_SERVICE_NOT_AVAILABLE },
+        { "cut", 200, R"({"errorCode":null,"responseBody":[]})", R"("fault":"cut")", EC_SERVICE_NOT_AVAILABLE },
+    };
+    for (const auto& c : cases) {
+        backend->Raw("POST", path, c.status, c.body, c.fault);
+        EXPECT_EQ(client.Post(url, "{}").status, c.expected) << c.name;
+    }
 }
 
 TEST_F(FrameTest, ACertificateFailureIsNoEnvelopeFailure)

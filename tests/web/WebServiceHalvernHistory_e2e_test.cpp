@@ -149,9 +149,14 @@ TEST_F(HistoryTest, TransactionDetails)
     EXPECT_EQ(backend->Requests().at(0).body, R"({ "txHash":"0xd"})");
 
     record.hash = "kept";
-    for (const std::string& body : { std::string("[]"), std::string("[{\"txHash\":1}]"), std::string("{}") }) {
-        backend->Success("POST", kChainPath + "ETH/getTransactionDetails", body);
-        EXPECT_EQ(client.TransactionDetails(WT_ethereum, "0xd", &record, nullptr), EC_WRONG_CHECKSUM) << body;
+    // An empty list: the backend knows no such transaction; other answers do not read.
+    const struct {
+        std::string body;
+        uint16_t expected;
+    } answers[] = { { "[]", EC_RECORD_NOT_FOUND }, { "[{\"txHash\":1}]", EC_WRONG_CHECKSUM }, { "{}", EC_WRONG_CHECKSUM } };
+    for (const auto& answer : answers) {
+        backend->Success("POST", kChainPath + "ETH/getTransactionDetails", answer.body);
+        EXPECT_EQ(client.TransactionDetails(WT_ethereum, "0xd", &record, nullptr), answer.expected) << answer.body;
     }
     EXPECT_EQ(record.hash, "kept");
     EXPECT_EQ(client.TransactionDetails(WT_ethereum, "", &record, nullptr), EC_WRONG_PARAMETER_VALUE);

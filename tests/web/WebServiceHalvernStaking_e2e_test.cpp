@@ -145,7 +145,7 @@ TEST_F(HalvernStaking, ReplyShapes)
         { Envelope("[]"), 200, R"("fault":"bom")", EC_NO_ERROR, EC_NO_ERROR, EC_NO_ERROR },
         { R"({"errorCode":null})", 200, "", EC_WRONG_CHECKSUM, EC_WRONG_CHECKSUM, EC_WRONG_CHECKSUM },
         { "<html>error</html>", 500, "", EC_WRONG_CHECKSUM, EC_WRONG_CHECKSUM, EC_WRONG_CHECKSUM },
-        { "", 200, R"("fault":"close")", EC_WRONG_CHECKSUM, EC_WRONG_CHECKSUM, EC_WRONG_CHECKSUM },
+        { "", 200, R"("fault":"close")", EC_SERVICE_NOT_AVAILABLE, EC_SERVICE_NOT_AVAILABLE, EC_SERVICE_NOT_AVAILABLE },
     };
     auto client = Client();
     for (const Case& c : cases) {

@@ -190,7 +190,8 @@ TL_EXPORT uint16_t tl_UnspentTransactions(
 // The raw transactions of comma-separated ids; *length: capacity in, bytes needed out.
 TL_EXPORT uint16_t tl_RawTransactions(
     uint32_t walletType, const char* ids, uint8_t* out, uint64_t* length, char* provider);
-// One transaction's details (answers of the last 15 seconds are reused, whatever the wallet type).
+// One transaction's details (answers of the last 15 seconds are reused, whatever the wallet type);
+// 0x6A83 when the service knows no transaction of that id.
 TL_EXPORT uint16_t tl_TransactionDetails(
     uint32_t walletType, const char* transactionId, transactionDataS* out, char* provider);
 // Network information of wallet types. callback runs at once on the caller's thread for the types

@@ -369,10 +369,26 @@ inline uint16_t sendFlowFees(const std::vector<walletTypeE> &types,
     return KtInfo::EC_NO_ERROR;
 }
 
+// The wallets' Bitcoin and Dogecoin addresses have their types without a device: a pay-to-witness
+// key hash and a key hash.
+inline uint8_t sendFlowAddressType(uint8_t device, uint32_t walletType, const char *address)
+{
+    for (const Wallet &wallet : wallets()) {
+        if (wallet.type == walletType && address && wallet.address == address) {
+            if (walletType == uint32_t(KtInfo::WT_bitCoin))
+                return KtInfo::AT_P2WPKH;
+            if (walletType == uint32_t(KtInfo::WT_dogeCoin))
+                return KtInfo::AT_PKH;
+        }
+    }
+    return addressType(device, walletType, address);
+}
+
 inline TlApi sendFlowApi()
 {
     sendFlowWallets() = true;
     TlApi flow = api();
+    flow.AddressType = sendFlowAddressType;
     flow.UnspentTransactions = sendFlowUnspent;
     flow.TransactionSize = sendFlowTransactionSize;
     flow.MinMaxFees = sendFlowFees;

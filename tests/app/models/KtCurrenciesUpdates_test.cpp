@@ -406,6 +406,7 @@ private slots:
     void feeStatePerNetwork_data();
     void feeStatePerNetwork();
     void feesOfANetwork();
+    void feesAskedAgainWhileAFormWaits();
     void extraInformation();
     void evmNetworkId_data();
     void evmNetworkId();
@@ -712,6 +713,85 @@ void KtCurrenciesUpdatesTest::feesOfANetwork()
     s.model->onMinMaxFeesFilled(KtInfo::ErrorCodeE(0x6F00), {{KtInfo::WT_bitCoin, minMaxFeesS{7, 8, 9}}});
     QCOMPARE(s.of(KtInfo::WT_bitCoin)->minFee(), 0u);
     QCOMPARE(filled.last()[0].value<KtInfo::ErrorCodeE>(), KtInfo::ErrorCodeE(0x6F00));
+}
+
+// While a send form of a network is open and the network's last fee answer failed (or brought no
+// levels), its fees are asked again: 30 s after the failure, then after twice the pause each time
+// it fails again, at most the fee timer's period; a good answer ends it, and without an open form
+// nothing is asked. The retries run on the model's clock, driven here by hand.
+void KtCurrenciesUpdatesTest::feesAskedAgainWhileAFormWaits()
+{
+    Setup s;
+    QVERIFY(s.refresh());
+    qint64 now = 1000000;
+    s.model->setFeeRetryClock([&now] { return now; });
+    const auto eth = KtInfo::WT_ethereum;
+    const auto bad = KtInfo::EC_SERVICE_NOT_AVAILABLE;
+    const auto fail = [&] { s.model->onMinMaxFeesFilled(bad, {}, { eth }); };
+    const auto asks = [] {
+        std::lock_guard l(library.lock);
+        return int(library.fees.size());
+    };
+    const auto due = [&] { QVERIFY(QMetaObject::invokeMethod(s.model.get(), "onFeeRetryTimeout")); };
+    library.clear();
+
+    // A good answer without the network's levels, none having come before, is a failure too; while
+    // no form is open nothing is asked.
+    s.model->onMinMaxFeesFilled(KtInfo::EC_NO_ERROR, {}, { eth });
+    QVERIFY(s.model->feeFetchFailed(eth));
+    now += 40000;
+    due();
+    QCOMPARE(asks(), 0);
+    // A token's form opens on the network, the failure's pause long past: asked at once, for the
+    // network, and not again while that question waits for its answer.
+    s.model->watchFees(kFirstToken, true);
+    due();
+    QCOMPARE(asks(), 1);
+    {
+        std::lock_guard l(library.lock);
+        QCOMPARE(library.fees.last(), QList<quint32>{ quint32(eth) });
+    }
+    due();
+    QCOMPARE(asks(), 1);
+    // Each failure in a row (the second one now) waits twice as long, at most the fee timer's five
+    // minutes.
+    const QList<qint64> pauses{ 60000, 120000, 240000, 300000, 300000 };
+    for (int i = 0; i < pauses.size(); ++i) {
+        fail();
+        now += pauses[i] - 1;
+        due();
+        QVERIFY2(asks() == 1 + i, qPrintable(QString::number(pauses[i])));
+        now += 1;
+        due();
+        QVERIFY2(asks() == 2 + i, qPrintable(QString::number(pauses[i])));
+    }
+    const int asked = asks();
+    // Levels came: nothing more is asked.
+    s.model->onMinMaxFeesFilled(KtInfo::EC_NO_ERROR, { { eth, minMaxFeesS{ 1, 2, 3 } } }, { eth });
+    now += 600000;
+    due();
+    QCOMPARE(asks(), asked);
+    // A failure after them is the first of a new row: 30 s. Two forms open; one closes: still
+    // asked. Both closed: nothing.
+    s.model->watchFees(eth, true);
+    s.model->watchFees(kFirstToken, false);
+    fail();
+    now += 30000;
+    due();
+    QCOMPARE(asks(), asked + 1);
+    s.model->watchFees(eth, false);
+    fail();
+    now += 600000;
+    due();
+    QCOMPARE(asks(), asked + 1);
+    // A device's rows start afresh: what failed before is forgotten.
+    s.model->watchFees(eth, true);
+    s.model->onRefresh();
+    const int refreshed = asks();
+    now += 600000;
+    due();
+    QCOMPARE(asks(), refreshed);
+    s.model->watchFees(eth, false);
 }
 
 void KtCurrenciesUpdatesTest::extraInformation()

@@ -204,11 +204,15 @@ void KtLanguagesSamplesTest::texts_data()
                 "Multiplicateur non valide", "Neispravan množitelj", "Moltiplicatore non valido",
                 "Neveljaven množitelj", "无效的乘数" } },
         { "KtFiatCurrencies", "N/A", { "k. A.", "N/A", "N/D", "N/D", "N/D", "N/D", "N/P", "不适用" } },
-        { "Globals", "The network refused the transaction: %1",
-            { "Das Netzwerk hat die Transaktion abgelehnt: %1", "The network refused the transaction: %1",
-                "La red rechazó la transacción: %1", "Le réseau a refusé la transaction : %1",
-                "Mreža je odbila transakciju: %1", "La rete ha rifiutato la transazione: %1",
-                "Omrežje je zavrnilo transakcijo: %1", "网络拒绝了该交易：%1" } },
+        { "Globals", "The network refused the transaction, so nothing was paid or replaced: %1",
+            { "Das Netzwerk hat die Transaktion abgelehnt, es wurde also nichts bezahlt oder ersetzt: %1",
+                "The network refused the transaction, so nothing was paid or replaced: %1",
+                "La red rechazó la transacción, así que no se pagó ni se reemplazó nada: %1",
+                "Le réseau a refusé la transaction, rien n’a donc été payé ni remplacé : %1",
+                "Mreža je odbila transakciju, pa ništa nije plaćeno ni zamijenjeno: %1",
+                "La rete ha rifiutato la transazione, quindi nulla è stato pagato o sostituito: %1",
+                "Omrežje je zavrnilo transakcijo, zato ni bilo nič plačano ali zamenjano: %1",
+                "网络拒绝了该交易，因此没有支付或替换任何内容：%1" } },
     };
     addRows(messages);
 }

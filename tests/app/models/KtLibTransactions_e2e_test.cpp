@@ -222,7 +222,7 @@ private slots:
         // The device shows the address as 40 hexadecimal digits.
         QCOMPARE(lower(sender), lower(QString::fromStdString(node->Accounts()[0].address.substr(2))));
         QCOMPARE(device->run("wallet Ethereum 12"), QStringLiteral("error wallet TYPE HEXKEY"));
-        QCOMPARE(device->run("signer other"), QStringLiteral("error signer plain|bitcoin|evm|cardano|chains"));
+        QCOMPARE(device->run("signer other"), QStringLiteral("error signer plain|bitcoin|evm|cardano|chains|unreadable"));
     }
 
     // The device signs as the chain of the test wants it.

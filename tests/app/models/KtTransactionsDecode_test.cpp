@@ -80,6 +80,13 @@ QList<Case> cases()
          [](const transactionRowS &r) { QVERIFY(!r.canSpeedup); }},
         {"Bitcoin Cash is not sped up", K::WT_bitCoinCash, {"A"}, record("s5", {io("A", 900)}, {io("X", 100)}),
          [](const transactionRowS &r) { QVERIFY(!r.canSpeedup); }},
+        {"Dash is not sped up", K::WT_dash, {"A"}, record("s5", {io("A", 900)}, {io("X", 100)}), [](const transactionRowS &r) { QVERIFY(!r.canSpeedup); }},
+        {"Litecoin is sped up", K::WT_liteCoin, {"A"}, record("s5", {io("A", 900)}, {io("X", 100)}), [](const transactionRowS &r) { QVERIFY(r.canSpeedup); }},
+        {"Dogecoin is sped up", K::WT_dogeCoin, {"A"}, record("s5", {io("A", 900)}, {io("X", 100)}), [](const transactionRowS &r) { QVERIFY(r.canSpeedup); }},
+        {"Groestlcoin is sped up", K::WT_groestlCoin, {"A"}, record("s5", {io("A", 900)}, {io("X", 100)}),
+         [](const transactionRowS &r) { QVERIFY(r.canSpeedup); }},
+        {"Bitcoin's test network is sped up", quint32(K::WT_bitCoin) | 0x40000000u, {"A"}, record("s5", {io("A", 900)}, {io("X", 100)}),
+         [](const transactionRowS &r) { QVERIFY(r.canSpeedup); }},
         {"one confirmation is not sped up", K::WT_bitCoin, {"A"}, record("s6", {io("A", 900)}, {io("X", 100)}, 1, 1),
          [](const transactionRowS &r) {
              QVERIFY(!r.canSpeedup);

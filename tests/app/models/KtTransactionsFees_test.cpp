@@ -1,7 +1,8 @@
 // Fee levels: the currency's own levels, Polkadot's base fee and tips, and the fee of the
 // transaction the Bitcoin family and Cardano would build at each level, unspent outputs taken in
 // their text order until they cover amount and fee, with the sizes the (scripted) library gives;
-// the Cardano token, NFT and Byron-fix rules on the level computation itself.
+// the Cardano token, NFT and Byron-fix rules on the level computation itself; the least fee of a
+// Bitcoin-family replacement, by each network's rule and through the model.
 
 #include "SendTesting.h"
 
@@ -206,6 +207,117 @@ private slots:
         QCOMPARE(QStringLiteral("%1 %2 %3").arg(QString::fromStdString(r.fee.value.str()), QString::fromStdString(r.extra.value.str()), calls.join(u'|')),
                  expected);
         QVERIFY(r.fee.isValid());
+    }
+
+    // What the nodes of each network take as a replacement: the replaced fee plus their incremental
+    // rate (per 1000 vbytes) for the replacement's size, at a rate above the replaced one's;
+    // nothing where transactions are not replaceable.
+    void leastReplacement_data()
+    {
+        QTest::addColumn<quint32>("type");
+        QTest::addColumn<quint64>("fee");
+        QTest::addColumn<quint64>("size"); // the replaced transaction's
+        QTest::addColumn<quint64>("replacement"); // the replacement's size
+        QTest::addColumn<QString>("least");
+        QTest::newRow("Bitcoin, 225 vB at 1 a vbyte: 225 more") << quint32(KtInfo::WT_bitCoin) << quint64(225) << quint64(225) << quint64(225) << "450";
+        QTest::newRow("Bitcoin's test network") << (quint32(KtInfo::WT_bitCoin) | 0x40000000u) << quint64(225) << quint64(225) << quint64(225) << "450";
+        QTest::newRow("Litecoin, 226 vB at 40 a vbyte: 226 more") << quint32(KtInfo::WT_liteCoin) << quint64(9040) << quint64(226) << quint64(226)
+                                                                  << "9266";
+        QTest::newRow("Groestlcoin, 141 vB at 1 a vbyte") << quint32(KtInfo::WT_groestlCoin) << quint64(141) << quint64(141) << quint64(141) << "282";
+        QTest::newRow("a larger replacement at 100 a vbyte: above the rate") << quint32(KtInfo::WT_bitCoin) << quint64(22500) << quint64(225)
+                                                                             << quint64(374) << "37401";
+        QTest::newRow("no size of the replaced one: the incremental rate") << quint32(KtInfo::WT_bitCoin) << quint64(22500) << quint64(0)
+                                                                           << quint64(374) << "22874";
+        QTest::newRow("Dogecoin, 226 bytes count a kilobyte") << quint32(KtInfo::WT_dogeCoin) << quint64(100000000) << quint64(226) << quint64(226)
+                                                              << "100010000";
+        QTest::newRow("Dogecoin, 1001 bytes count two") << quint32(KtInfo::WT_dogeCoin) << quint64(100000000) << quint64(1001) << quint64(1001)
+                                                        << "100020000";
+        QTest::newRow("Bitcoin Cash: not replaceable") << quint32(KtInfo::WT_bitCoinCash) << quint64(225) << quint64(225) << quint64(225) << "none";
+        QTest::newRow("Dash: not replaceable") << quint32(KtInfo::WT_dash) << quint64(225) << quint64(225) << quint64(225) << "none";
+        QTest::newRow("Ethereum: a rule of its own") << quint32(KtInfo::WT_ethereum) << quint64(225) << quint64(225) << quint64(225) << "none";
+    }
+
+    void leastReplacement()
+    {
+        QFETCH(quint32, type);
+        QFETCH(quint64, fee);
+        QFETCH(quint64, size);
+        QFETCH(quint64, replacement);
+        QFETCH(QString, least);
+        const std::optional<fees::ReplacementRule> rule = fees::replacementRule(KtInfo::WalletTypeE(type));
+        QCOMPARE(rule ? QString::fromStdString(fees::leastReplacementFee(*rule, uint256_t(fee), size, replacement).str()) : QStringLiteral("none"),
+                 least);
+    }
+
+    // The least replacement of a pending send through the model: the sizes of the replaced send
+    // (its change counted where the wallet's outputs show it) and of the replacement, which spends
+    // the replaced one's input and, where that is short of the amount and the fee, the wallet's
+    // next output (not the replaced one's change or input). Sizes: 10 + 148 per input + 34 per
+    // output; the payment to a P2WSH address (type 5), the change to the wallet's P2WPKH (4).
+    void leastReplacementOfAPendingSend_data()
+    {
+        QTest::addColumn<quint32>("type");
+        QTest::addColumn<QString>("hash");
+        QTest::addColumn<bool>("change"); // the replaced send's change among the wallet's outputs
+        QTest::addColumn<quint64>("fee");
+        QTest::addColumn<quint64>("amount");
+        QTest::addColumn<bool>("typed"); // the library knows the destination's type
+        QTest::addColumn<QString>("expected"); // least; sizes asked; their output types
+        QTest::newRow("change shown: the same size, 1 a vbyte more") << quint32(KtInfo::WT_bitCoin) << "P1" << true << quint64(226) << quint64(50000)
+                                                                     << true << "452; 1:2:4|1:2:4; 5,4|5,4";
+        QTest::newRow("no change shown: above the smaller send's rate") << quint32(KtInfo::WT_bitCoin) << "P1" << false << quint64(19200)
+                                                                        << quint64(50000) << true << "22601; 1:1:4|1:2:4; 5|5,4";
+        QTest::newRow("short of amount and fee: the next output joins") << quint32(KtInfo::WT_bitCoin) << "P1" << false << quint64(500)
+                                                                        << quint64(99500) << true << "975; 1:1:4|1:2:4|2:2:4,2; 5|5,4|5,4";
+        QTest::newRow("the hash in another case") << quint32(KtInfo::WT_bitCoin) << "p1" << true << quint64(226) << quint64(50000) << true
+                                                  << "452; 1:2:4|1:2:4; 5,4|5,4";
+        QTest::newRow("no such pending send") << quint32(KtInfo::WT_bitCoin) << "P2" << true << quint64(226) << quint64(50000) << true << "0; ; ";
+        QTest::newRow("a destination of no known type") << quint32(KtInfo::WT_bitCoin) << "P1" << true << quint64(226) << quint64(50000) << false
+                                                        << "0; ; ";
+        QTest::newRow("Bitcoin Cash") << quint32(KtInfo::WT_bitCoinCash) << "P1" << true << quint64(226) << quint64(50000) << true << "0; ; ";
+    }
+
+    void leastReplacementOfAPendingSend()
+    {
+        QFETCH(quint32, type);
+        QFETCH(QString, hash);
+        QFETCH(bool, change);
+        QFETCH(quint64, fee);
+        QFETCH(quint64, amount);
+        QFETCH(bool, typed);
+        QFETCH(QString, expected);
+        const auto t = KtInfo::WalletTypeE(type);
+        const QString destination = QStringLiteral("bc1qdestination");
+        Program p(types);
+        p.wallets.rows = {{t, kOwn, QStringLiteral("own")}};
+        script().addressTypes.insert(kOwn, KtInfo::AT_P2WPKH);
+        if (typed)
+            script().addressTypes.insert(destination, 5);
+        // The wallet's outputs as a speed-up asks for them, those of its waiting sends among them.
+        QList<KtLib::unspentTxS> outputs{unspent("A", 0, 100000, KtInfo::AT_P2WPKH), unspent("B", 0, 100000, KtInfo::AT_PKH)};
+        if (change)
+            outputs.prepend(unspent("P1", 1, 49000, KtInfo::AT_P2WPKH));
+        emit p.lib.unspentTransactionsFilled(KtInfo::EC_NO_ERROR, t, kOwn, outputs, QString());
+        transactionRowS row;
+        row.walletType = t;
+        row.transactionDirection = KtInfo::TD_Sent;
+        row.transactionType = KtInfo::TT_Transfer;
+        row.from = kOwn;
+        row.to = destination;
+        row.hash = QStringLiteral("P1");
+        row.allHashes = {row.hash};
+        row.fee = fee;
+        row.feePrice = 1;
+        row.status = KtInfo::TS_Pending;
+        txInputS input;
+        input.txid = QStringLiteral("A");
+        input.amount = uint256_t(100000);
+        input.kind = KtInfo::AT_P2WPKH;
+        row.inputs = {input};
+        p.model->appendRowsForTest({row});
+        const KtAmount least = p.model->speedupLeastFee(kDevice, t, hash, KtAmount(amount));
+        QCOMPARE(QStringLiteral("%1; %2; %3").arg(amountText(QVariant::fromValue(least)), script().sizesAsked.join(u'|'), script().outputsAsked.join(u'|')),
+                 expected);
     }
 
     void cardanoThroughTheModel()

@@ -70,6 +70,10 @@ private slots:
         QTest::newRow("more taken in stored order, never a replaced one twice") << "AA01" << "" << quint64(9500) << 0x9000
                                                                                  << "P1:0:4000 P2:1:3000 Z9:0:2000 A1:3:1500";
         QTest::newRow("the replaced transaction's change is not spendable") << "AA01" << "" << quint64(12000) << 0x9403 << "";
+        // Not yet in a block either: a node takes no replacement that adds it.
+        QTest::newRow("another waiting send's output is not taken") << "AA01" << "z9waits" << quint64(9500) << 0x9403 << "";
+        QTest::newRow("a finished send's output is") << "AA01" << "z9finished" << quint64(9500) << 0x9000
+                                                      << "P1:0:4000 P2:1:3000 Z9:0:2000 A1:3:1500";
         QTest::newRow("a received row") << "AA01" << "received" << quint64(6000) << 0x6A83 << "";
         QTest::newRow("the hash in another case") << "aa01" << "" << quint64(6000) << 0x6A83 << "";
         QTest::newRow("from no wallet of the device") << "AA01" << "stranger" << quint64(6000) << 0x6A83 << "";
@@ -101,6 +105,12 @@ private slots:
             row.inputs.clear();
         if (change == "noid")
             row.inputs[1].txid.clear();
+        if (change.startsWith("z9")) {
+            StoredTransaction z9;
+            z9.fullType = QStringLiteral("BitCoin1");
+            z9.status = change == "z9waits" ? KtInfo::TS_Pending : KtInfo::TS_Finished;
+            p.model->setPendingTransactionForTest(QStringLiteral("Z9"), z9);
+        }
         p.model->appendRowsForTest({row});
         // The address's outputs as the library listed them: the replaced inputs, the replaced
         // transaction's own change, then others in an order that is not sorted.

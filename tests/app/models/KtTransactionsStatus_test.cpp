@@ -531,6 +531,31 @@ private slots:
         QCOMPARE(p.parameters.ethereum()->nonceFloor(), replaced ? qint64(-1) : qint64(6));
     }
 
+    // The device's EVM sends still waiting from an earlier run are asked about soon after its
+    // records are read, whichever wallets the list shows (they decide the next send's nonce); the
+    // other families' and those no longer waiting are not.
+    void waitingSendsAskedAboutAtTheDeviceChange()
+    {
+        Program p({0, int(KtInfo::WT_ethereum)});
+        qint64 ms = 0;
+        p.model->setMonotonicClock([&ms] { return ms; });
+        const QString eth = fullTypeString(p.currencies->typeWithAddress(KtInfo::WT_ethereum));
+        StoredTransaction waiting = pendingRecord(eth, start);
+        waiting.from = QStringLiteral("abc0000000000000000000000000000000000001");
+        waiting.nonce = 3;
+        StoredTransaction finished = waiting;
+        finished.status = KtInfo::TS_Finished;
+        QVERIFY(p.model->saveCachedTransaction(QStringLiteral("0XAB01"), waiting));
+        QVERIFY(p.model->saveCachedTransaction(QStringLiteral("0XAB02"), finished));
+        QVERIFY(p.model->saveCachedTransaction(QStringLiteral("AB03"), pendingRecord(QStringLiteral("BitCoin1"), start)));
+        QVERIFY(txtest::makeCurrent(p.lib, kDevice));
+        const QList<statusCheckEntryS> due = p.model->pendingStatusChecks();
+        QCOMPARE(due.size(), 1);
+        QCOMPARE(due.at(0).walletType, KtInfo::WT_ethereum);
+        QCOMPARE(due.at(0).ids, QStringList{QStringLiteral("0XAB01")});
+        QCOMPARE(due.at(0).dueMs, ms + 10000);
+    }
+
     void confirmationSettingMovesOnlyCountingChains()
     {
         Program p({0, int(KtInfo::WT_ripple), int(KtInfo::WT_ethereum)});

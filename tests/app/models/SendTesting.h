@@ -1,10 +1,10 @@
 #pragma once
 // What the tests of the send road share when the library is scripted: the bridge over recorded
 // history and status calls plus transaction ids read from the bytes themselves (the id of "ab12"
-// is "ab12"), destination lookups answered from a table, sizes from a formula, and decodings from
-// a table; the real currency list for a device that holds the tests' types, filled with fee and
-// extra-information answers as the library gives them; wallets found by type and address; and
-// the real settings store in a folder of the test's own.
+// is "ab12"), destination lookups and address types answered from tables, sizes from a formula,
+// and decodings from a table; the real currency list for a device that holds the tests' types,
+// filled with fee and extra-information answers as the library gives them; wallets found by type
+// and address; and the real settings store in a folder of the test's own.
 
 #include "TestDevices.h"
 #include "TransactionsTesting.h"
@@ -43,7 +43,9 @@ struct Script {
     int existsTogether = 0;
     std::condition_variable existsAskedMore;
     std::map<std::string, transactionDataS> decoded; // bytes -> their decoding
-    QStringList sizesAsked; // "inputs:outputs"
+    QStringList sizesAsked; // "inputs:outputs:input types"
+    QStringList outputsAsked; // the output types of each Bitcoin-family size call
+    QMap<QString, int> addressTypes; // address -> its type; the library's answer for the others
     int sizeFailAfter = -1; // the size calls after this many fail
     int bitcoinSize = 0; // a fixed Bitcoin-family size; 0: the formula
     uint16_t idStatus = 0x9000;
@@ -60,6 +62,8 @@ struct Script {
         existsTogether = 0;
         decoded.clear();
         sizesAsked.clear();
+        outputsAsked.clear();
+        addressTypes.clear();
         sizeFailAfter = -1;
         bitcoinSize = 0;
         idStatus = 0x9000;
@@ -118,7 +122,11 @@ inline uint16_t sizeOf(uint8_t, uint32_t walletType, const transactionSizeParame
         QStringList ins;
         for (uint32_t i = 0; i < p->bitcoin.numInputs; ++i)
             ins.append(QString::number(p->bitcoin.inputTypes ? p->bitcoin.inputTypes[i] : 0));
+        QStringList outs;
+        for (uint32_t i = 0; i < p->bitcoin.numOutputs && p->bitcoin.outputTypes; ++i)
+            outs.append(QString::number(p->bitcoin.outputTypes[i]));
         s.sizesAsked.append(QStringLiteral("%1:%2:%3").arg(p->bitcoin.numInputs).arg(p->bitcoin.numOutputs).arg(ins.join(u',')));
+        s.outputsAsked.append(outs.join(u','));
         *size = s.bitcoinSize > 0 ? s.bitcoinSize : int32_t(10 + 148 * p->bitcoin.numInputs + 34 * p->bitcoin.numOutputs);
         if (p->bitcoin.virtualSize)
             *p->bitcoin.virtualSize = uint32_t(*size);
@@ -135,6 +143,17 @@ inline uint16_t sizeOf(uint8_t, uint32_t walletType, const transactionSizeParame
         *size = 140;
     }
     return 0x9000;
+}
+
+inline uint8_t addressTypeOf(uint8_t device, uint32_t walletType, const char *address)
+{
+    {
+        std::lock_guard l(script().lock);
+        const auto it = script().addressTypes.constFind(QString::fromLatin1(address ? address : ""));
+        if (it != script().addressTypes.constEnd())
+            return uint8_t(it.value());
+    }
+    return ::tl_AddressType(device, walletType, address);
 }
 
 inline uint16_t decode(uint8_t, uint32_t, const uint8_t *data, uint32_t length, uint8_t, transactionDataS *out)
@@ -238,6 +257,7 @@ inline TlApi scriptedApi()
     api.TransactionIdFromData = idOfBytes;
     api.AddressExists = addressExists;
     api.TransactionSize = sizeOf;
+    api.AddressType = addressTypeOf;
     api.DecodeTransaction = decode;
     api.GenerateUnsignedTransaction = generateUnsigned;
     api.GenerateTransaction = generateSigned;

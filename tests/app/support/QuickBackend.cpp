@@ -68,6 +68,12 @@ void QuickBackend::forward(const QString& path, const QString& url)
         + ",\"reply\":{\"forward\":" + quote(url) + "}");
 }
 
+void QuickBackend::getRoute(const QString& path, int status, const QString& body)
+{
+    server_->Route("\"method\":\"GET\",\"path\":" + quote("/api-live/" + path)
+        + ",\"reply\":{\"status\":" + std::to_string(status) + ",\"body\":" + quote(body) + "}");
+}
+
 void QuickBackend::release()
 {
     server_->Release();

@@ -17,6 +17,7 @@
 //   faultRoute(path, status, body, fault)
 //                                 the same with a fault of the server's ("cut", "badjson", "eof",
 //                                 "close", ...; see HttpsFixtureServer.js)
+//   getRoute(path, status, body)  answers GET requests to "/api-live/" + path (newest route wins)
 //   forward(path, url)            POST requests to "/api-live/" + path go on to url (a plain HTTP
 //                                 server of this machine, a local node's backend endpoint), whose
 //                                 answer comes back
@@ -63,6 +64,7 @@ public:
     Q_INVOKABLE void trickledRoute(
         const QString& path, int status, const QString& body, const QString& bodyContains, int intervalMs);
     Q_INVOKABLE void faultRoute(const QString& path, int status, const QString& body, const QString& fault);
+    Q_INVOKABLE void getRoute(const QString& path, int status, const QString& body);
     Q_INVOKABLE void forward(const QString& path, const QString& url);
     Q_INVOKABLE void release();
     Q_INVOKABLE QString envelope(const QString& body) const;

@@ -71,6 +71,11 @@ public:
 
     Q_INVOKABLE int quitRequests() const { return quitRequests_; }
     Q_INVOKABLE void turnSpinners(bool turning) { KtQuickBusyIndicator::setDotsStill(!turning); }
+    // The currency model's round of fee requests, as its timer runs it.
+    Q_INVOKABLE bool askFees() const
+    {
+        return QMetaObject::invokeMethod(root_->currencies(), "onFeeUpdaterTimeout");
+    }
     Q_INVOKABLE int transactionsTimerSecond(int milliseconds)
     {
         root_->transactions()->setTimerSecond(milliseconds);

@@ -29,6 +29,7 @@
 //   instanceOf(url)              a new, separate instance of a module singleton file (for a fresh start)
 //   turnSpinners(turning)        spinners made from now on turn (true) or hold still with every dot
 //                                filled (false, the default of every test file)
+//   askFees()                    the currency model's round of fee requests, as its timer runs it
 //   transactionsTimerSecond(ms)  the length of a second on the transaction list's timers (its list
 //                                update, every "programSettings.transactionsUpdateInterval" seconds,
 //                                and its status checks; 1000 ms unless a test sets it): the list

@@ -86,6 +86,15 @@ int TransactionFeeder::fill(QObject* model, const QVariantList& rows)
         r.delegatedRepresentativeId = m.value("delegatedRepresentativeId").toString();
         r.registrationAddress = m.value("registrationAddress").toString();
         r.tag = m.value("tag").toString();
+        for (const QVariant& input : m.value("inputs").toList()) {
+            const QVariantMap in = input.toMap();
+            txInputS spent;
+            spent.txid = in.value("txid").toString();
+            spent.outputIndex = in.value("index").toUInt();
+            spent.amount = uint256_t(in.value("amount", "0").toString().toStdString());
+            spent.kind = quint8(in.value("kind").toUInt());
+            r.inputs.append(spent);
+        }
         // A transfer whose hash is an exchange's pay-in becomes an exchange row, as in the history.
         transactions->linkRowToExchange(r, {});
         added.append(r);

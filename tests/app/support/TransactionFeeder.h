@@ -13,7 +13,9 @@
 //   fill(model, rows)        history rows: walletType, direction, type, from, to, fee, feePrice, amount
 //                       (decimal text, any size), time (seconds), hash (kept in the history's case), status,
 //                       canSpeedup, memo, description, confirmations, sizeBytes, contract, tokenAddress,
-//                       delegation (flags), delegatedTo, delegatedRepresentativeId, registrationAddress, tag;
+//                       delegation (flags), delegatedTo, delegatedRepresentativeId, registrationAddress, tag,
+//                       inputs (a Bitcoin-family transaction's: maps of txid, index, amount (decimal
+//                       text) and kind, the spent output's address type);
 //                       a transfer whose hash is an exchange's pay-in is linked to it (and so becomes an
 //                       exchange row); the list stops following the wallet selection, which would
 //                       replace the rows fed

@@ -52,6 +52,12 @@ TestCase {
         ListElement { type: 0; shortName: "BTC"; fontTicker: "btc"; name: "Bitcoin"; changePercent24h: -2.36 }
     }
 
+    // A rise beside an unknown price (no exchange rate) and beside a known one (added with them).
+    ListModel {
+        id: pricedChanges
+        dynamicRoles: true
+    }
+
     ListModel {
         id: threeRows
         ListElement { type: 0 }
@@ -93,6 +99,12 @@ TestCase {
         Globals.switchView = function () {}
         Globals.selectedDevice = 1
         tryVerify(function () { return currencies.rowCount() >= 4 }, 20000)
+        var price = Qt.createQmlObject("import com.halvern.kettara; KtValue {}", testCase)
+        price.number64 = 20000
+        for (var known of [false, true])
+            pricedChanges.append({ "type": 0, "shortName": "BTC", "fontTicker": "btc", "name": "Bitcoin", "changePercent24h": 3.14159,
+                             "currentValue": known ? price.number : Globals.undefzero.number })
+        price.destroy()
     }
 
     function init() {
@@ -267,12 +279,14 @@ TestCase {
             { tag: "-0.04", row: 3, text: "-0.0%", icon: "minus", colour: "disabled" },
             { tag: "3.14159", row: 4, text: "+3.1%", icon: "down", colour: "green" },
             { tag: "-2.36", row: 5, text: "-2.4%", icon: "up", colour: "red" },
+            { tag: "3.14159, price unknown", model: "priced", row: 0, text: "N/A", icon: "minus", colour: "disabled" },
+            { tag: "3.14159, price known", model: "priced", row: 1, text: "+3.1%", icon: "down", colour: "green" },
         ]
     }
 
     // The same rule on the tile and on the row; the glyph's address carries name and colour.
     function test_changeTexts(data) {
-        var view = iconView(changes, KtDataView.UseDelegateType.PortfolioIconView)
+        var view = iconView(data.model === "priced" ? pricedChanges : changes, KtDataView.UseDelegateType.PortfolioIconView)
         var tile = null
         tryVerify(function () { tile = DV.entryAt(DV.grid(view), data.row); return tile !== null })
         compare(tile.change, data.text)

@@ -1,8 +1,9 @@
 // The send road and a user-added network in the root window: the composition root's real
 // singletons over the real library in a profile of its own, one device emulator for the whole run
-// (the hidapi and libudev stand-ins preloaded) that signs as an EVM wallet does, the HTTPS fixture
-// server as the maker's backend, and ganache as Ethereum's node (the explorer provider selected with
-// the node's address, so balances, nonces and the broadcast go to it). QML reaches the emulator as
+// (the hidapi and libudev stand-ins preloaded; it supports Litecoin besides its own types) that
+// signs as an EVM wallet does, the HTTPS fixture server as the maker's backend, and ganache as
+// Ethereum's node (the explorer provider selected with the node's address, so balances, nonces and
+// the broadcast go to it), litecoind as Litecoin's mempool. QML reaches the emulator as
 // `emulator` (support/QuickEmulator.h), the backend as `backend` (support/QuickBackend.h) and the
 // node as `chain`; `customChain` is a second node, of chain 1337, for a user-added network (started
 // when a file first asks it anything). Each has:
@@ -23,8 +24,17 @@
 //
 // chain.useBackend(on) has Ethereum's chain questions go to the maker's backend (on) or to the
 // node's provider again (off, as every file starts).
+//
+// `litecoin` is litecoind in regtest mode (currency/LitecoinRegtestNode.h), started when a file
+// first asks it anything, with replacements taken (-mempoolreplacement=1: Litecoin Core's default
+// refuses every one) and a transaction index, stopped when the run ends:
+//
+//   installed()             whether litecoind and litecoin-cli are there
+//   cli(command)            its answer to a litecoin-cli command line ("getblockcount",
+//                           "sendrawtransaction HEX"), errors included; empty when it did not start
 
 #include "bridge/BridgeTesting.h"
+#include "currency/LitecoinRegtestNode.h"
 #include "fixtures/GanacheNode.h"
 #include "support/EmulatorProcess.h"
 #include "support/QuickBackend.h"
@@ -76,6 +86,54 @@ ktest::GanacheNode& node(uint64_t chainId)
     }
     return *chain;
 }
+
+// What runs here runs without the device stand-ins, which this program has preloaded.
+template <typename Call> auto withoutStandIns(Call call)
+{
+    const QByteArray preload = qgetenv("LD_PRELOAD");
+    qunsetenv("LD_PRELOAD");
+    auto answer = call();
+    qputenv("LD_PRELOAD", preload);
+    return answer;
+}
+
+class LitecoinPeer : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE bool installed() const
+    {
+        return withoutStandIns([] { return ktest::LitecoinRegtestNode::Installed(); });
+    }
+    Q_INVOKABLE QString cli(const QString& command) const
+    {
+        Node& n = node();
+        if (!n.started)
+            return QString();
+        return withoutStandIns(
+            [&] { return QString::fromStdString(n.node.Cli(command.toStdString() + " 2>&1")); });
+    }
+
+private:
+    struct Node {
+        ktest::LitecoinRegtestNode node;
+        bool started
+            = withoutStandIns([this] { return node.Start("-disablewallet -txindex -mempoolreplacement=1"); });
+        ~Node()
+        {
+            if (started)
+                withoutStandIns([this] {
+                    node.Stop();
+                    return 0;
+                });
+        }
+    };
+    static Node& node()
+    {
+        static Node made;
+        return made;
+    }
+};
 
 class ChainPeer : public QObject {
     Q_OBJECT
@@ -160,6 +218,10 @@ void kettaraQuickSetup(QQmlEngine* engine)
     ktest::GanacheNode& chain = node(kEthereumChain);
     // A current firmware, so that no update notice comes up at the unlock.
     auto emulator = ktest::runSharedEmulator(QStringLiteral("sendroad"), QStringLiteral("version 3.3.0"));
+    // Litecoin among the device's wallet types, which the program reads when it meets the device.
+    if (emulator->run(QStringLiteral("types BitCoin1 Ethereum Ripple01 Stellar1 LiteCoi1"))
+        != QLatin1String("ok"))
+        qFatal("the emulator took no wallet types");
     ktest::installQuickRoot(engine);
     ktest::installQuickEmulator(engine, emulator);
     // Ethereum's provider with the node's address: the library started with the root.
@@ -170,6 +232,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
         qFatal("Ethereum's provider did not take the node");
     engine->rootContext()->setContextProperty(QStringLiteral("chain"), new ChainPeer(kEthereumChain, engine));
     engine->rootContext()->setContextProperty(QStringLiteral("customChain"), new ChainPeer(kCustomChain, engine));
+    engine->rootContext()->setContextProperty(QStringLiteral("litecoin"), new LitecoinPeer(engine));
 }
 
 #include "QuickSetupRoot.moc"

@@ -1,6 +1,7 @@
 // What the send road's test files share: the node's answers, the Ethereum wallet's card and its send
 // dialog, the steps a user takes from Send to the end of the send. Included by the files of this
-// folder, whose context has the node (`chain`) and which import UnlockedTesting.js as UT and
+// folder and of qml_e2e_pending (which runs over this folder's set-up), whose context has the node
+// (`chain`) and which import UnlockedTesting.js as UT and
 // DataViewTesting.js as DV; every function that waits takes the test case.
 
 // The calls of Ethereum's wallet that the backend hands to the node.
@@ -32,12 +33,16 @@ function etherWallets() {
 // does; a wallet on the device of the node's account (of a number no other file sends from, so
 // that it has sent nothing yet), signing as an EVM wallet does and confirming by itself; the node's
 // miner stopped; the root window unlocked once the wallet holds the node's ether and the backend's
-// fee levels are in. The wallet's address (40 hexadecimal digits) and the screens.
-function startOnBackend(testCase, account, mainComponent) {
+// fee levels are in; prepare, when given, runs before the device's wallet is made. The wallet's
+// address (40 hexadecimal digits) and the screens.
+function startOnBackend(testCase, account, mainComponent, prepare) {
     testCase.verify(chain.useBackend(true), "Ethereum on the backend")
     forwardAll()
     for (var path of ["SupportedCrypto", "SupportedFiat", "CryptoFiatValueBatch", "feeRecommendation"])
         testCase.verify(backend.recorded("emulator-run.json", "/api-live/rates/" + path), path)
+    // What a file adds before the window opens (routes of its own, other wallets).
+    if (prepare)
+        prepare()
     AppSettings.animationSpeedMultiplier = 0
     var sender = emulator.run("wallet Ethereum " + chain.accountKey(account))
     testCase.verify(/^[0-9a-fA-F]{40}$/.test(sender), sender)
@@ -199,13 +204,14 @@ function card(testCase, screens, address) {
     return null
 }
 
-// The send dialog of the Ethereum wallet of the address, opened from its card, with the destination
-// and amount typed.
-function openDialog(testCase, screens, address, target, amount) {
-    Globals.selectWallet(KtInfo.WT_ethereum)
-    testCase.tryCompare(Globals, "selectedWalletType", KtInfo.WT_ethereum, 5000)
+// The send dialog of the Ethereum wallet (or the wallet of the type given) of the address, opened
+// from its card, with the destination and amount typed.
+function openDialog(testCase, screens, address, target, amount, walletType) {
+    var type = walletType === undefined ? KtInfo.WT_ethereum : walletType
+    Globals.selectWallet(type)
+    testCase.tryCompare(Globals, "selectedWalletType", type, 5000)
     Globals.switchView("wallets")
-    testCase.tryVerify(function () { return card(testCase, screens, address) !== null }, 20000, "the Ethereum wallet's card")
+    testCase.tryVerify(function () { return card(testCase, screens, address) !== null }, 20000, "the wallet's card")
     card(testCase, screens, address).walletClicked("send")
     var dialog = shown(testCase, "send2")
     testCase.tryVerify(function () { return dialog.isWindowInitialized }, 20000, "the form set up")

@@ -354,6 +354,7 @@ TestCase {
             SR.clickSend(testCase, dialog)
             var prompt = SR.shown(testCase, "sendPassword")
             verify(!SR.popup("confirm").visible, "no fee question")
+            compare(findChild(prompt, "title").titleText, "Speed Up", "the speed-up's prompt")
             prompt.actionCancel()
             tryVerify(function () { return dialog.visible && dialog.state === "Shown" }, 10000, "the form back")
             DV.shotBothThemes(testCase, screens.window.contentItem, "speedup-levels")

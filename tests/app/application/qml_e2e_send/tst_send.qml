@@ -271,7 +271,7 @@ TestCase {
             compare(alert.titleText, "Error")
             var refusal = KtTransactions.broadcastRefusal()
             verify(refusal.indexOf("VM Exception") > 0, refusal)
-            compare(alert.bodyText, "The network refused the transaction: "
+            compare(alert.bodyText, "The network refused the transaction, so nothing was paid or replaced: "
                     + refusal.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;"))
             // The library has the signed transaction's length of room for the node's text: cut there.
             compare(refusal.charAt(refusal.length - 1), "\u2026")

@@ -54,16 +54,18 @@ TestCase {
 
     // A broadcast the network refused with its reason: the code's own text where it has one, the
     // refusal with the reason (as plain text) where the server's words or the internal-error text
-    // would come.
+    // would come. Each says that nothing was paid, or that it is not known whether it was sent.
     function test_refusal_data() {
-        var server = "The server could not be reached. Please check your network connection or our server status page."
+        var server = "The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check our server status page."
         var internal = "Internal Error. Please contact support and tell them what you were doing and give them this information: onTransactionSent 0x6a80"
+        var refused = "The network refused the transaction, so nothing was paid or replaced: "
         return [
-            { "tag": "reason", "code": 0x6602, "refusal": "nonce too low", "message": "The network refused the transaction: nonce too low" },
-            { "tag": "markup", "code": 0x6602, "refusal": "<b>gas</b> & more", "message": "The network refused the transaction: &lt;b&gt;gas&lt;/b&gt; &amp; more" },
+            { "tag": "reason", "code": 0x6602, "refusal": "nonce too low", "message": refused + "nonce too low" },
+            { "tag": "markup", "code": 0x6602, "refusal": "<b>gas</b> & more", "message": refused + "&lt;b&gt;gas&lt;/b&gt; &amp; more" },
             { "tag": "row of its own", "code": KtInfo.EC_CANDIDATE_AMOUNT_TOO_LOW, "refusal": "insufficient funds",
               "message": "The transaction was rejected for insufficient funds, your funds are untouched." },
-            { "tag": "general text", "code": KtInfo.EC_SERVICE_NOT_AVAILABLE, "refusal": "down", "plain": "The server could not be reached. Please check your network connection or our server status page." },
+            { "tag": "no answer", "code": KtInfo.EC_SERVICE_NOT_AVAILABLE, "refusal": "down",
+              "plain": "The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet's transactions before you send again, and check your network connection or our server status page." },
             { "tag": "no reason", "code": 0x6602, "refusal": "", "plain": server },
             { "tag": "none given", "code": 0x6602, "plain": server },
             { "tag": "no reason, the program's own", "code": KtInfo.EC_WRONG_DATA, "refusal": "", "message": internal }

@@ -451,7 +451,8 @@ TestCase {
     }
 
     // Each icon 18 wide and 7 apart, the last one 15 from the edge: a field that takes typing keeps
-    // room for each icon it may show; a password keeps its field's own 94.
+    // room for each icon it may show once it holds text; a password keeps its field's own 94. An
+    // empty one keeps room only for the icons it shows, so its placeholder reaches them.
     function test_textEndsAtTheSamePlace_data() {
         return [
             { tag: "plain, empty", props: {}, text: "", right: 15 + 3 * 25 },
@@ -479,8 +480,14 @@ TestCase {
             for (var t of texts) {
                 field.value = t
                 var state = "clipboard '" + c + "', text '" + t + "'"
-                tryVerify(function () { return field.width - (input.x + input.width) === data.right },
-                          2000, state + ": the text's end " + (field.width - (input.x + input.width)))
+                var expected = function () {
+                    if (t !== "" || field.pass)
+                        return data.right
+                    waitForItemPolished(row)
+                    return row.width + (row.width > 0 ? 7 : 0) + 15
+                }
+                tryVerify(function () { return field.width - (input.x + input.width) === expected() },
+                          2000, state + ": the text's end " + (field.width - (input.x + input.width)) + ", not " + expected())
                 compare(input.x, 5)
                 compare(input.clip, true)
                 waitForItemPolished(row)
@@ -495,6 +502,61 @@ TestCase {
             }
         }
         desktopPeers.writeClipboard("")
+    }
+
+    // The placeholder of an empty field reaches the icons it shows: a hint that the typing room would
+    // cut shows whole; one longer than the field is elided, and the field's tooltip shows it whole.
+    function test_placeholderWholeOrInItsTooltip_data() {
+        return [
+            { tag: "whole", text: "eg. 0x2092…CFea, one of the network", elided: false },
+            { tag: "elided", text: "eg. 0x8ba1f109551bd432803012645ac136ddd64dba72, an address of the network", elided: true },
+        ]
+    }
+
+    function test_placeholderWholeOrInItsTooltip(data) {
+        desktopPeers.writeClipboard("")
+        tryCompare(KtApplication, "clipboard", "", 5000)
+        var stage = makeField({ placeholder: data.text })
+        stage.y = 150
+        var field = stage.field
+        var input = part(field, "searchField")
+        var row = part(field, "icons")
+        tryCompare(part(field, "lupa"), "status", Image.Ready)
+        waitForItemPolished(row)
+        // The placeholder item of the text field, inside its padding.
+        var placeholder = null
+        for (var i = 0; i < input.children.length; ++i) {
+            if (input.children[i].text === data.text && input.children[i].elide !== undefined)
+                placeholder = input.children[i]
+        }
+        verify(placeholder, "the placeholder")
+        var metrics = Qt.createQmlObject("import QtQuick; TextMetrics {}", testCase)
+        metrics.font = input.font
+        metrics.text = data.text
+        var room = field.width - 15 - row.width - 7 - input.x - input.leftPadding - input.rightPadding
+        tryCompare(placeholder, "width", room)
+        // Wider than the room typing keeps (three icons), within the room the magnifier leaves.
+        if (!data.elided)
+            verify(metrics.advanceWidth > room - 2 * 25 && metrics.advanceWidth <= room, metrics.advanceWidth + " in " + room)
+        tryCompare(placeholder, "truncated", data.elided)
+        compare(field.placeholderElided, data.elided)
+        var tip = part(field, "placeholderTooltip")
+        mouseMove(field, 40, field.height / 2)
+        if (data.elided) {
+            tryVerify(function () { return tip.visible }, 5000, "the tooltip")
+            compare(tip.context, data.text)
+            verify(tip.parent.mapToItem(field, tip.x, tip.y + tip.height).y <= 0, "above the field")
+            testCase.grabImage(testCase).save(ktTest.screenshotPath("search-placeholder-tooltip"))
+        } else {
+            wait(300)
+            verify(!tip.visible, "no tooltip for a whole placeholder")
+        }
+        // Typed text hides the placeholder, and its tooltip with it.
+        field.value = "t"
+        compare(field.placeholderElided, false)
+        tryVerify(function () { return !tip.visible })
+        mouseMove(testCase, 1, 1)
+        metrics.destroy()
     }
 
     // A read-only field keeps room only for the icons it shows: its text never moves under typing,

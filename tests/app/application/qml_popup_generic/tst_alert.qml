@@ -294,7 +294,7 @@ TestCase {
         var words = []
         for (var i = 0; i < data.words; ++i)
             words.push("word" + i)
-        Globals.popupAlert({ "titleText": "Error", "bodyText": "The network refused the transaction: " + words.join(" ") })
+        Globals.popupAlert({ "titleText": "Error", "bodyText": "The network refused the transaction, so nothing was paid or replaced: " + words.join(" ") })
         settled(alert)
         var view = part(alert, 1)
         var body = bodyOf(alert)

@@ -92,7 +92,7 @@ TestCase {
               send: false, close: true },
             { tag: "token gone", query: token(NT.collectionA, "99", NT.owner), title: "NFT token details", name: "",
               id: "ID: 0x99", wallet: "", walletName: "", category: "Collection name: Unknown NFT token, (-1)",
-              description: "", provided: "Details provided by ", send: true, close: false },
+              description: "", provided: "", send: true, close: false },
         ]
     }
 

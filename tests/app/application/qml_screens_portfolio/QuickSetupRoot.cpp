@@ -5,7 +5,8 @@
 // and 2000 EUR, so the portfolio holds 40.00 EUR of Bitcoin and 1.00 EUR of Ether. QML reaches
 // the backend as the context property `portfolioBackend`:
 //
-//   serve()          answers the rates requests with those values (and the supported lists)
+//   serve(rates)     answers the rates requests with those values (and the supported lists); with
+//                    rates false the values' answer names no currency (no exchange rate known)
 //   requests(path)   how many requests reached the path
 
 #include "application/UnlockedTesting.h"
@@ -78,9 +79,10 @@ public:
     {
     }
 
-    Q_INVOKABLE void serve()
+    Q_INVOKABLE void serve(bool rates = true)
     {
-        const QJsonArray values{ rate("BTC", 40000, 2360000), rate("ETH", 2000, -3140000) };
+        const QJsonArray values
+            = rates ? QJsonArray{ rate("BTC", 40000, 2360000), rate("ETH", 2000, -3140000) } : QJsonArray{};
         route("GET", "/api-live/rates/SupportedCrypto", plain(R"({"currencies":["BTC","ETH"]})"));
         route("GET", "/api-live/rates/SupportedFiat", plain(R"({"currencies":["EUR","USD"]})"));
         route("POST", "/api-live/rates/CryptoMarketCap", plain(R"({"btc":"780000000000"})"));

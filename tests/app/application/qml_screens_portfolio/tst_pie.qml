@@ -68,8 +68,9 @@ TestCase {
         return calculator.number
     }
 
-    // Rows of the given amounts (null for an invalid one), named A, B, C... with Bitcoin's type for A.
-    function fill(amounts) {
+    // Rows of the given amounts (null for one not known: no exchange rate), named A, B, C... with
+    // Bitcoin's type for A; each holds one unit of its coin, or nothing where held says 0.
+    function fill(amounts, held) {
         rows.clear()
         for (var i = 0; i < amounts.length; ++i) {
             var ticker = String.fromCharCode(65 + i)
@@ -77,6 +78,7 @@ TestCase {
                           "shortName": ticker, "fontTicker": i === 0 ? "btc" : "eth", "parentName": "Net",
                           "parentType": 1, "changePercent24h": 0,
                           "type": i === 0 ? KtInfo.WT_bitCoin : KtInfo.WT_ethereum + i,
+                          "totalFullAmount": amount(held !== undefined && held[i] === 0 ? 0 : 100000000),
                           "fiatFullAmount": amounts[i] === null ? Globals.undefzero.number : amount(amounts[i]) })
         }
         // The proxy learns the roles when its model is set.
@@ -106,14 +108,18 @@ TestCase {
             { tag: "small ones merged", amounts: [90000000, 4000000, 3000000, 3000000],
               labels: ["A: 90%", "<center>OTHER 10%</center>"], total: 100000000 },
             { tag: "no rows", amounts: [], labels: [], total: null },
-            // An amount not known makes the sum partial, which the fiat text shows as the known part.
-            { tag: "one unknown amount", amounts: [40000000, null], labels: ["A: 100%"], total: 40000000 },
+            // An amount not known (a currency held without an exchange rate) leaves the total unknown,
+            // never the known part alone; a currency of which nothing is held adds nothing.
+            { tag: "one unknown amount", amounts: [40000000, null], labels: ["A: 100%"], total: null },
+            { tag: "every amount unknown", amounts: [null, null], labels: [], total: null },
+            { tag: "nothing held of the unknown one", amounts: [40000000, null], held: [1, 0], labels: ["A: 100%"],
+              total: 40000000 },
             { tag: "all zero", amounts: [0, 0], labels: [], total: 0 },
         ]
     }
 
     function test_slices(data) {
-        fill(data.amounts)
+        fill(data.amounts, data.held)
         compare(labels(), data.labels)
         compare(total(), fiatText(data.total))
         compare(screen.totalRowsinPieaChart, data.amounts.length)

@@ -86,7 +86,8 @@ StepsCase {
     }
 
     // A token's fee is paid by its network's coin: a parent wallet holding exactly the fee is refused
-    // on the fee slider, one base unit more passes.
+    // on the fee slider, one base unit more passes. Its destination is an address of its network,
+    // which the form names by the network's coin, not the token's ticker.
     function test_tokenParentFee_data() {
         return [
             { tag: "exactly the fee", more: 0, refused: true },
@@ -97,6 +98,8 @@ StepsCase {
     function test_tokenParentFee(data) {
         var token = tokenWallet(5000)
         openWithFees(token, ethAddress, { "reason": "Send" }, { "queryAmount": "5000" })
+        verify(Globals.selectedWalletTicker !== "ETH", Globals.selectedWalletTicker)
+        compare(item("warning").text, "Please only send to ETH addresses!<br>")
         var vars = item("vars")
         tryVerify(function () { return KtApplication.compare256(vars.totalTransactionFee.number, Globals.zero.number) > 0 }, 10000,
                   "the fee")

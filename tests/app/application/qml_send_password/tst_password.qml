@@ -114,6 +114,9 @@ TestCase {
 
     function test_title_data() {
         return [
+            // The send steps' query of a speed-up (its delegating flag always set): the speed-up's title.
+            { tag: "speed-up", query: { "isSpeedup": true, "delegating": true, "delegatingAction": "None", "transfering": false },
+              title: "Speed Up" },
             { tag: "NFT wins over transfer and action", query: { "isNFT": true, "transfering": "APPROVE", "delegatingAction": "withdraw" }, title: "Send NFT" },
             { tag: "approve", query: { "transfering": "APPROVE", "delegatingAction": "withdraw" }, title: "Approve" },
             { tag: "transfer", query: { "transfering": "TRANSFER" }, title: "Transfer" },

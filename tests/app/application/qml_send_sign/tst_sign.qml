@@ -61,7 +61,10 @@ FlowCase {
         return [
             { tag: "refused", code: KtInfo.EC_USER_CANCELLED_AUTH, text: "You cancelled the action on your device." },
             { tag: "timed out", code: KtInfo.EC_COMMAND_TIMEOUT, text: "You took too long to confirm the action on your device." },
-            { tag: "wrong password", code: KtInfo.EC_SECURITY_CONDITION_NOT_SATISFIED, text: "Wrong password or PIN. Please try again." }
+            { tag: "wrong password", code: KtInfo.EC_SECURITY_CONDITION_NOT_SATISFIED, text: "Wrong password or PIN. Please try again." },
+            // Signing asks no server: an answer that does not read is the device's.
+            { tag: "unreadable answer", code: KtInfo.EC_WRONG_CHECKSUM,
+              text: "The answer of your device could not be read, so nothing was sent. Please try again." }
         ]
     }
 

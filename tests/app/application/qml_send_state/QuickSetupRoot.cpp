@@ -1,6 +1,7 @@
 // The send flow's state over the composition root's real singletons, in a profile of each test
 // file's own, with the device's answers and the chains' unspent outputs, sizes and fee rates
-// scripted (application/InterfaceLibrary.h, sendFlowApi). The context property `sendPeer`:
+// scripted (application/InterfaceLibrary.h, sendFlowApi); the history rows a test gives through
+// `txFeeder` (support/TransactionFeeder.h). The context property `sendPeer`:
 //
 //   setTransactionSize(bytes)        the size every transaction measures from now on
 //   randomUnits(bits)                a random amount below 2^bits, as decimal base-unit text
@@ -13,6 +14,7 @@
 #include "application/InterfaceLibrary.h"
 #include "support/AmountOracleText.h"
 #include "support/QuickRoot.h"
+#include "support/TransactionFeeder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,6 +98,7 @@ void kettaraQuickSetup(QQmlEngine *engine)
 {
     ktest::installQuickRoot(engine, ktest::interfacelibrary::sendFlowApi());
     engine->rootContext()->setContextProperty(QStringLiteral("sendPeer"), new SendPeer(engine));
+    ktest::installTransactionFeeder(engine);
 }
 
 #include "QuickSetupRoot.moc"

@@ -49,6 +49,7 @@ TestCase {
     }
 
     function cleanup() {
+        txFeeder.clear(KtTransactions)
         Globals.selectedWalletMimimumSendKtValue.stringMultiplied = "0"
         Globals.selectedWalletMinimumBalanceKtValue.stringMultiplied = "0"
     }
@@ -159,11 +160,51 @@ TestCase {
         verify(!s.feeMapCalculator.feeHasError)
     }
 
-    // Dogecoin's low fee is at least one coin; a higher one stays.
+    // A speed-up of a pending Bitcoin-family send: Low the least replacement the network's nodes
+    // take, the pending fee and their incremental rate for the replacement's size (1 satoshi a
+    // virtual byte on Bitcoin, 0.0001 DOGE a begun kilobyte on Dogecoin) or a tenth more where that
+    // is more, and Dogecoin's one coin at least; Normal and High the network's levels (per 1024
+    // bytes: 2000 and 3000 satoshis, 1 and 2 DOGE) raised to the level below. Every transaction
+    // measures size; the pending send spent one output of the wallet's two.
+    function test_speedUpLevels_data() {
+        return [
+            { tag: "Bitcoin, 225 vB at 1 satoshi a vbyte: 225 + 225", type: KtInfo.WT_bitCoin, address: btcAddress, size: 225,
+                pending: "225", levels: ["450", "450", "659"] },
+            { tag: "Bitcoin, 1024 vB at 1 satoshi a byte of 1024", type: KtInfo.WT_bitCoin, address: btcAddress, size: 1024,
+                pending: "1000", levels: ["2024", "2024", "3000"] },
+            { tag: "Bitcoin, 225 vB at 100 satoshis a vbyte: a tenth more", type: KtInfo.WT_bitCoin, address: btcAddress, size: 225,
+                pending: "22500", levels: ["24750", "24750", "24750"] },
+            { tag: "Dogecoin, 226 bytes of one coin: a tenth more", type: KtInfo.WT_dogeCoin, address: dogeAddress, size: 226,
+                pending: "100000000", levels: ["110000000", "110000000", "110000000"] },
+            { tag: "Dogecoin, half a coin pending: one coin", type: KtInfo.WT_dogeCoin, address: dogeAddress, size: 1024,
+                pending: "50000000", levels: ["100000000", "100000000", "200000000"] },
+        ]
+    }
+
+    function test_speedUpLevels(data) {
+        var hash = "5e" + "0".repeat(62)
+        compare(txFeeder.fill(KtTransactions, [{ "walletType": data.type, "from": data.address, "to": data.address, "fee": data.pending,
+                                                 "feePrice": 1, "amount": "1000", "hash": hash, "status": KtInfo.TS_Pending,
+                                                 "canSpeedup": true,
+                                                 "inputs": [{ "txid": "4a5e1e4baab89f3a32518a88c31bc87f618f76673e2cc77ab2127b7afdeda33b",
+                                                              "index": 0, "amount": "500000000", "kind": KtInfo.AT_PKH }] }]), 1)
+        var s = scope(data.type, { "isSpeedup": true }, "800000000")
+        s.query = { "txHash": hash }
+        fetchUnspent(data.type, data.address)
+        s.feeMapCalculator.hasUnspent = true
+        sendPeer.setTransactionSize(data.size)
+        s.vars.transactionCostMin.stringMultiplied = data.pending
+        var map = s.call("getFeeForAmount", [1, data.type, data.address, units(1000), 0, false])
+        compare([text(map["low"]), text(map["recommended"]), text(map["high"])], data.levels)
+        compare(text(s.call("speedupMinimumFee")), data.type === KtInfo.WT_dogeCoin && data.pending === "50000000" ? "55000000" : data.levels[0])
+    }
+
+    // Dogecoin's low fee is at least one coin; a higher one stays; Normal and High are at least Low.
     function test_dogecoinLowFee_data() {
         return [
-            { tag: "raised", size: 1024, raised: true },
-            { tag: "kept", size: 4096, raised: false },
+            { tag: "raised", size: 1024, raw: "50000000", levels: ["100000000", "100000000", "200000000"] },
+            { tag: "raised above Normal", size: 512, raw: "25000000", levels: ["100000000", "100000000", "100000000"] },
+            { tag: "kept", size: 4096, raw: "200000000", levels: ["200000000", "400000000", "800000000"] },
         ]
     }
 
@@ -174,10 +215,9 @@ TestCase {
         sendPeer.setTransactionSize(data.size)
         var raw = KtTransactions.feeForAmount(1, KtInfo.WT_dogeCoin, dogeAddress, units(1000), KtInfo.DT_None)
         compare(raw["valid"], 1)
-        compare(text(raw["low"]), data.raised ? "50000000" : "200000000")
+        compare(text(raw["low"]), data.raw)
         var map = s.call("getFeeForAmount", [1, KtInfo.WT_dogeCoin, dogeAddress, units(1000), 0, false])
-        compare(text(map["low"]), data.raised ? "100000000" : "200000000")
-        compare(text(map["high"]), text(raw["high"]))
+        compare([text(map["low"]), text(map["recommended"]), text(map["high"])], data.levels)
     }
 
     // Polkadot's map goes back as the query gave it; the Cardano token fee is not touched.

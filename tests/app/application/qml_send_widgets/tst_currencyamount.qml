@@ -117,6 +117,9 @@ TestCase {
               text: "Connection issues, data is limited \n\nError(s):\n\n1 - Incomplete data\n\n2 - API rate limit reached\n\n3 - Unknown error\n\n" },
             { tag: "failed, certificate", outcomes: [[KtInfo.NS_Failed, KtInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED]],
               text: "Connection issues, data is not available \n\nError(s):\n\n1 - Certificate error\n\n" },
+            // A request that got no answer at all is told from one whose answer did not read.
+            { tag: "failed, no answer", outcomes: [[KtInfo.NS_Failed, KtInfo.EC_SERVICE_NOT_AVAILABLE], [KtInfo.NS_Failed, KtInfo.EC_WRONG_CHECKSUM]],
+              text: "Connection issues, data is not available \n\nError(s):\n\n1 - Server not reached\n\n2 - Incomplete data\n\n" },
         ]
     }
 

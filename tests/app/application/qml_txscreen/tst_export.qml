@@ -115,7 +115,7 @@ TestCase {
         var path = folder + "/history.csv"
         var shown = exportTo(urlOf(path))
         compare(shown.title, "Success")
-        compare(shown.body, "Transaction data was exported succesfully.")
+        compare(shown.body, "Transaction data was exported successfully.")
         compare(selectedName(), "")
         var golden = String(Qt.resolvedUrl("export-" + Qt.locale().name + ".csv"))
         // A file that differs is kept beside the screenshots, to compare by hand.

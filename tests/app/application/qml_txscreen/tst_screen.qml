@@ -401,7 +401,9 @@ TestCase {
         verify(line !== null)
         var info = KtTransactions.sourceInfo
         var key = String(KtInfo.WT_ethereum)
-        compare(line.text, info[key] !== undefined ? "Transactions list provided by " + info[key] : "")
+        // No words without a provider's name.
+        var name = info[key] !== undefined && info[key] !== null ? String(info[key]) : ""
+        compare(line.text, name !== "" ? "Transactions list provided by " + name : "")
     }
 
     // ==== rows ====

@@ -791,11 +791,21 @@ Item {
                 return qsTr("Your device is behaving maliciously, please do not continue using it and follow the instructions on ")
                         + "<a href=\"" + compromisedDeviceUrl + "\">" + qsTr(" this webpage") + "</a>."
             }],
+            // Signing asks no server: an answer that does not read (not JSON; without its signed
+            // transaction, or with one the rules cannot read) is the device's.
+            [["onTransactionGenerated"], KtInfo.EC_WRONG_CHECKSUM, function () { return deviceAnswerUnreadableText() }],
+            [["onTransactionGenerated"], KtInfo.EC_WRONG_DATA, function () { return deviceAnswerUnreadableText() }],
             // The library gives no transaction with a fee price of zero to the device.
             [["onTransactionGenerated"], KtInfo.EC_CANDIDATE_S2_INVALID, function () {
                 return globals.isEthereumLike
                         ? qsTr("The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.")
                         : qsTr("The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.")
+            }],
+            // No answer came: the transaction may have reached the network before the connection
+            // failed, and sending it again could pay twice.
+            [send, KtInfo.EC_SERVICE_NOT_AVAILABLE, function () {
+                return qsTr("The server could not be reached, so it is not known whether the signed transaction was sent. Look at the wallet's transactions before you send again, and check your network connection or %1.")
+                        .arg(serverStatusAnchor(false))
             }],
             [send, KtInfo.EC_FILE_ALREADY_EXISTS, function () {
                 return qsTr("The transaction was rejected for double-spend. You will have to wait for the previous transaction to complete.")
@@ -851,14 +861,39 @@ Item {
 
     // The operations that ask the backend on their way (a transaction's generation, its
     // speed-up's details, its broadcast, an exchange's order): there a result of an answer that
-    // could not be read (a failure status, a body that is not JSON, a cut answer) or of a
-    // connection that failed its checks is the server's failure, not the program's.
-    readonly property var serverAskingContexts: ["onUnsignedTransactionGenerated", "onTransactionGenerated", "onTransactionSent",
-        "onTransactionSentEOS", "trx_exchangeCreateTransaction"]
+    // could not be read (an error page, a body that is not JSON) is the server's answer, and a
+    // connection that failed its checks a server that could not be reached, not the program's
+    // fault. Signing asks no server.
+    readonly property var serverAskingContexts: ["onUnsignedTransactionGenerated", "onTransactionSent", "onTransactionSentEOS",
+        "trx_exchangeCreateTransaction"]
+    readonly property var broadcastContexts: ["onTransactionSent", "onTransactionSentEOS"]
 
-    // The words for a server that did not answer well, with the link to its status page.
+    function deviceAnswerUnreadableText() {
+        return qsTr("The answer of your device could not be read, so nothing was sent. Please try again.")
+    }
+
+    // The words for a server that could not be reached, with the link to its status page.
     function serverUnreachableText(styled) {
         return qsTr("The server could not be reached. Please check your network connection or %1.").arg(serverStatusAnchor(styled))
+    }
+
+    // What a failed answer of the server that asks on the way says: an answer of an error
+    // (EC_WRONG_CHECKSUM), or none at all; "" for any other code.
+    function serverFailureText(err, context) {
+        var code = Number(err)
+        var broadcast = broadcastContexts.indexOf(context) >= 0
+        if (code === KtInfo.EC_WRONG_CHECKSUM)
+            return broadcast
+                    ? qsTr("The server answered with an error, so the signed transaction was not sent: nothing was paid or replaced. Please try again later, or check %1.")
+                      .arg(serverStatusAnchor(false))
+                    : qsTr("The server answered with an error. Please try again later, or check %1.").arg(serverStatusAnchor(false))
+        // The secure connection could not be made: nothing was sent over it.
+        if (code === KtInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED)
+            return broadcast
+                    ? qsTr("The server could not be reached, so the signed transaction was not sent: nothing was paid or replaced. Please check your network connection or %1.")
+                      .arg(serverStatusAnchor(false))
+                    : serverUnreachableText(false)
+        return ""
     }
 
     function isServerFailure(err) {
@@ -892,10 +927,11 @@ Item {
             return serverUnreachableText(false)
         default:
             if (refusal !== undefined && refusal !== null && String(refusal).length > 0)
-                return qsTr("The network refused the transaction: %1")
+                return qsTr("The network refused the transaction, so nothing was paid or replaced: %1")
                         .arg(String(refusal).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;"))
-            if (serverAskingContexts.indexOf(context) >= 0 && isServerFailure(err))
-                return serverUnreachableText(false)
+            var server = serverAskingContexts.indexOf(context) >= 0 ? serverFailureText(err, context) : ""
+            if (server !== "")
+                return server
             return qsTr("Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2")
                     .arg(context).arg(hex)
         }

@@ -42,6 +42,9 @@ Item {
             return qsTr("API rate limit reached")
         case KtInfo.EC_WRONG_CHECKSUM:
             return qsTr("Incomplete data")
+        // No answer came at all (no connection, a timeout).
+        case KtInfo.EC_SERVICE_NOT_AVAILABLE:
+            return qsTr("Server not reached")
         case KtInfo.EC_UNKNOWN:
             return qsTr("Unknown error")
         }

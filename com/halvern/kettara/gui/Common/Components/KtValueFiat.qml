@@ -2,7 +2,8 @@ import QtQuick
 import com.halvern.kettara
 
 // An amount in the selected fiat currency: 2 decimals, a less-than-0.01 form for an amount above zero
-// below a cent, and a form with the currency's symbol that says "N/A" while no amount is known.
+// below a cent, and a form with the currency's symbol that says "N/A" while no amount is known (with
+// wholeOnly, also while only a part of it is).
 KtValue {
     id: root
 
@@ -11,11 +12,13 @@ KtValue {
 
     property int _refresh: 1
     property bool stringMinFormattedHTML: true
+    // A sum of which a part is not known (a currency without an exchange rate) is not known either.
+    property bool wholeOnly: false
     property string lessThanSymbol: stringMinFormattedHTML ? "&lt;" : "<"
     property string stringMinFormatted: calculateStringMinFormatted(number64)
     property string stringNullFiatFormatted: {
         void _refresh
-        if (!isValid && !isPartial)
+        if (!isValid && (!isPartial || wholeOnly))
             return qsTr("N/A")
         return KtFiatCurrencies.valueWithSymbol(numberDouble)
     }

@@ -43,6 +43,13 @@ Rectangle {
                     + (showWarning ? 1 : 0) + (showLupeIcon ? 1 : 0)
         return shown * (_iconSize + icons.spacing) + 15 * Globals.pixelScaleFactor
     }
+    // The room of the icons the field shows now, and the row's margin.
+    readonly property real _shownRoom: icons.width + (icons.width > 0 ? icons.spacing : 0) + 15 * Globals.pixelScaleFactor
+    // Nothing typed (nor being composed): the placeholder shows.
+    readonly property bool _empty: searchField.length === 0 && searchField.preeditText.length === 0
+    // The placeholder does not fit its room and is elided: its whole text is the tooltip.
+    readonly property bool placeholderElided: _empty && placeholderMetrics.advanceWidth
+                                                         > searchField.width - searchField.leftPadding - searchField.rightPadding
 
     signal searchQuery(string query)
     signal badInputShown(string err)
@@ -201,11 +208,12 @@ Rectangle {
             // with the text or the clipboard: a password's room is its field's own, any other field
             // keeps room for each icon it may show (not for those it never shows), so that an EVM
             // address with its "0x" fits the send form's recipient. A read-only field, whose text
-            // neither moves nor scrolls for the user, keeps room only for the icons it shows.
-            anchors.rightMargin: !root.enabled ? icons.width + (icons.width > 0 ? icons.spacing : 0) + 15 * Globals.pixelScaleFactor
+            // neither moves nor scrolls for the user, keeps room only for the icons it shows, and so
+            // does an empty one: its placeholder reaches the icons that show.
+            anchors.rightMargin: !root.enabled ? root._shownRoom
                                : root.pass ? showPasswordButton.width + xpaste.width + xChar.width + lupa.width
                                              + 15 * Globals.pixelScaleFactor
-                               : root._typingRoom
+                               : root._empty ? root._shownRoom : root._typingRoom
             text: ""
             placeholderText: ""
             clip: true
@@ -233,6 +241,25 @@ Rectangle {
                 root.escapeDownFunc()
             }
         }
+    }
+
+    TextMetrics {
+        id: placeholderMetrics
+        font: searchField.font
+        text: searchField.placeholderText
+    }
+
+    HoverHandler {
+        id: fieldHover
+    }
+
+    KtTooltip {
+        id: placeholderTooltip
+        objectName: "placeholderTooltip"
+        anchorTo: root
+        direction: topDirection
+        showCondition: fieldHover.hovered && root.placeholderElided && root.visible
+        context: Globals.escapedPlainText(searchField.placeholderText)
     }
 
     Debounce {

@@ -373,7 +373,9 @@ KtPopup {
         objectName: "providedBy"
         anchors.top: formButtons.top
         anchors.right: formButtons.right
-        text: popup.nftData ? qsTr("Details provided by") + " " + popup.field(popup.categoryShow ? "collectionSourceInfo" : "itemSourceInfo") : ""
+        // No words without the provider's name.
+        readonly property string provider: popup.nftData ? String(popup.field(popup.categoryShow ? "collectionSourceInfo" : "itemSourceInfo")) : ""
+        text: provider !== "" ? qsTr("Details provided by") + " " + provider : ""
         textFormat: Text.PlainText
         pixelSize: 10
         color: Colors.scrollBarBGColor

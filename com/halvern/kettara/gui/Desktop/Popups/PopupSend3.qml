@@ -55,6 +55,19 @@ KtPopup {
     property int lastSendAttempt: 0
     // Whether the "Advanced options" line shows; set at each opening.
     property bool advancedOptionsShown: false
+    // A fee the user typed while the network's levels could not be fetched: it stays the fee when
+    // the levels come, until the user chooses them.
+    property bool ownFeeKept: false
+    // The fee the slider showed before the network's levels changed under the open form ("" while
+    // they did not): the form marks the new one.
+    property string feeChangedFrom: ""
+    // A fee answer (or the source's unspent outputs) that came while a send was being made: taken
+    // once the form is back, so that the fee the user confirmed is the one signed.
+    property var heldFeeAnswer: null
+    property bool heldFeeRefresh: false
+    readonly property bool feeFrozen: sendButton.checkingTX || root.inTheMidleOfTransaction
+    // The wallet type whose fee answers the open form follows (-1: none).
+    property int feeWatchType: -1
     // titleText is the frame's: the configuration's title ("" when it gives none), which the
     // classic title shows, or "Send" and the ticker in its place.
 
@@ -106,6 +119,10 @@ KtPopup {
 
     function prepare() {
         root.closeSendAttempt()
+        root.ownFeeKept = false
+        root.feeChangedFrom = ""
+        root.heldFeeAnswer = null
+        root.heldFeeRefresh = false
         root.init = new KtSendPrepareTransaction.Init(root.selectedWalletType)
         vars.resetAll()
         // The fee state of the network as the last fee answer left it, not as the last answer
@@ -151,6 +168,63 @@ KtPopup {
             sendButton.btnDisabledTooltip = ""
             sendButton.btnDisabled = false
         }
+    }
+
+    // A fee answer of the form's network: while a send is being made it waits; otherwise the form
+    // takes the network's fee state and, for a good answer, its levels. A price the user typed
+    // while the levels could not be fetched stays; a change of the slider's fee is marked.
+    function takeFeeAnswer(failed) {
+        if (root.feeFrozen) {
+            root.heldFeeAnswer = { "failed": failed }
+            return
+        }
+        var slider = transactionFeeSliderElement
+        var before = slider.visible ? slider.shownFee : ""
+        if (!failed && feeMapCalculator.feeHasError && transactionCostField.visible && !manualMode.checked
+                && transactionCostField.getLength() > 0)
+            root.ownFeeKept = true
+        root.takeFeeState(failed)
+        if (failed)
+            return
+        vars.refreshParam += 1
+        if (before !== "" && slider.visible && slider.shownFee !== before)
+            root.feeChangedFrom = before
+    }
+
+    // The source's unspent outputs came: the fee levels are computed again, once no send is being made.
+    function refreshFees() {
+        if (root.feeFrozen)
+            root.heldFeeRefresh = true
+        else
+            vars.refreshParam += 1
+    }
+
+    onFeeFrozenChanged: {
+        if (root.feeFrozen || !root.visible)
+            return
+        var held = root.heldFeeAnswer
+        root.heldFeeAnswer = null
+        if (root.heldFeeRefresh) {
+            root.heldFeeRefresh = false
+            vars.refreshParam += 1
+        }
+        if (held !== null)
+            root.takeFeeAnswer(held.failed)
+    }
+
+    // The form follows the fee answers of its network while it is open (KtCurrencies asks again
+    // soon after a failed one).
+    function watchFees(open) {
+        if (root.feeWatchType >= 0)
+            KtCurrencies.watchFees(root.feeWatchType, false)
+        root.feeWatchType = open ? root.selectedWalletType : -1
+        if (open)
+            KtCurrencies.watchFees(root.feeWatchType, true)
+    }
+
+    Component.onDestruction: {
+        if (root.feeWatchType >= 0)
+            KtCurrencies.watchFees(root.feeWatchType, false)
     }
 
     // Whether the form holds a fee: the slider's once the levels came, or the one typed into the
@@ -203,6 +277,7 @@ KtPopup {
 
     onVisibleChanged: {
         root.isWindowInitialized = false
+        root.watchFees(root.visible)
         if (!root.visible) {
             root.isFullyShown = false
             // Hidden for good, not parked (the end of a send hides it so): its next hide ends
@@ -291,11 +366,9 @@ KtPopup {
                 if (Array.prototype.indexOf.call(list, root.selectedWalletType) < 0
                         && Array.prototype.indexOf.call(list, network) < 0)
                     return
-                root.takeFeeState(err !== KtInfo.EC_NO_ERROR)
-                if (err === KtInfo.EC_NO_ERROR)
-                    vars.refreshParam += 1
-                else
+                if (err !== KtInfo.EC_NO_ERROR)
                     Globals.logIfDebug("[" + walletTypes + "]feeFailure:" + err)
+                root.takeFeeAnswer(err !== KtInfo.EC_NO_ERROR)
             }
         }
 
@@ -306,7 +379,7 @@ KtPopup {
                     return
                 if (err === KtInfo.EC_NO_ERROR) {
                     feeMapCalculator.hasUnspent = true
-                    vars.refreshParam += 1
+                    root.refreshFees()
                     return
                 }
                 root.closable = true
@@ -894,7 +967,7 @@ KtPopup {
             id: transactionCostField
             objectName: "transactionCostField"
             width: mainGrid.width
-            visible: (feeMapCalculator.feeHasError || manualMode.checked) && Globals.selectedWalletHasFee
+            visible: (feeMapCalculator.feeHasError || manualMode.checked || root.ownFeeKept) && Globals.selectedWalletHasFee
             inputPrompt: root.feeLabel
             readOnly: Globals.selectedWalletFeeType === KtInfo.FT_Fixed || sendButton.checkingTX
             auxillaryString: readOnly ? "" : (root.init.hasGwei ? "Gwei" : (root.init.isToken ? Globals.selectedWalletParentWalletTicker : (root.init.ticker !== undefined ? root.init.ticker : "")))
@@ -934,6 +1007,30 @@ KtPopup {
             }
             onEnterDownPressed: sendButton.forceClick()
             onEscapeDownPressed: root.actionCancel()
+        }
+
+        // The network's levels came while the user's own price stays the fee: a click on the link
+        // takes the levels instead.
+        VorevOvov {
+            id: levelsCameNote
+            objectName: "levelsCameNote"
+            width: mainGrid.width
+            visible: root.ownFeeKept && transactionCostField.visible
+            textFormat: Text.RichText
+            pixelSize: 12
+            font.bold: true
+            color: Colors.yellow
+            linkColor: "#3b98fc"
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            text: root.init && root.init.hasGas
+                  ? qsTr("The network's gas prices have come. Your price stays the fee unless you <a href=\"levels\">choose one of them</a>.")
+                  : qsTr("The network's fees have come. Your fee stays unless you <a href=\"levels\">choose one of them</a>.")
+            onLinkActivated: root.ownFeeKept = false
+
+            HoverHandler {
+                cursorShape: levelsCameNote.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
         }
 
         Rectangle {
@@ -1001,6 +1098,10 @@ KtPopup {
                 hasGas: root.init.hasGas === true
                 sendScreen3: true
                 readOnly: sendButton.checkingTX
+                ownPrice: root.ownFeeKept
+                marked: root.feeChangedFrom !== ""
+                // The user chose another level: the mark of a change is no longer about it.
+                onPositionChanged: root.feeChangedFrom = ""
                 onValueChanged: {
                     vars.transactionCost.stringMultiplied = transactionFeeSliderElement.trxSliderValue.stringMultiplied
                     sendButton.btnDisabled = false
@@ -1013,6 +1114,23 @@ KtPopup {
                     sendButton.btnDisabled = false
                 }
             }
+        }
+
+        // The network's levels changed while the form was open: the slider's new fee is marked
+        // and this line says what it was.
+        VorevOvov {
+            id: feeChangedNote
+            objectName: "feeChangedNote"
+            width: mainGrid.width
+            visible: root.feeChangedFrom !== "" && transactionFeeSliderElement.visible
+            pixelSize: 12
+            font.bold: true
+            color: Colors.yellow
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            text: root.init && root.init.hasGas
+                  ? qsTr("The network's gas prices have changed: %1 instead of %2.").arg(transactionFeeSliderElement.shownFee).arg(root.feeChangedFrom)
+                  : qsTr("The network's fees have changed: %1 instead of %2.").arg(transactionFeeSliderElement.shownFee).arg(root.feeChangedFrom)
         }
 
         TotalAmountContainer {

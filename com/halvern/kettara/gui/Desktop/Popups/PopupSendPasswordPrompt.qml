@@ -15,6 +15,8 @@ KtPopup {
     property string delegatingAction: popup.query && popup.query.delegatingAction ? popup.query.delegatingAction : ""
     property var transfering: popup.query && popup.query.transfering ? popup.query.transfering : false
     property bool sendingAsNFT: !!(popup.query && popup.query.isNFT)
+    // A speed-up replaces a pending transaction: the prompt says so, not "Send".
+    property bool speedingUp: !!(popup.query && popup.query.isSpeedup)
     property string p: ""
     property string publicAddress: popup.query && popup.query.publicAddress ? popup.query.publicAddress : ""
     property string bioPassword: ""
@@ -28,6 +30,8 @@ KtPopup {
     property bool _answered: false
 
     function returnTitle() {
+        if (popup.speedingUp)
+            return Titles.speedUpTitle
         if (popup.sendingAsNFT)
             return qsTr("Send NFT")
         if (popup.transfering === "APPROVE")

@@ -31,6 +31,8 @@ Item {
     property KtValue recommended: null
     property KtValue highest: null
     property int sliderPos: Math.trunc(slider.value)
+    // Where the handle is (0 to the last position), whatever sliderPos was given.
+    readonly property real position: slider.value
     property int div: slider.to >= 2 ? 3 : 2
     property int div2: slider.to >= 2 ? 2 : 1
     property alias touched: slider.touchedAfterVisibleChanged

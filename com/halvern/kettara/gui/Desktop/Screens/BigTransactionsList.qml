@@ -173,7 +173,7 @@ Item {
     function exportAccepted() {
         var file = String(exportDialog.selectedFile)
         if (KtApplication.writeToFile(file, exportText()))
-            Globals.popupAlert({ "titleText": qsTr("Success"), "bodyText": qsTr("Transaction data was exported succesfully.") })
+            Globals.popupAlert({ "titleText": qsTr("Success"), "bodyText": qsTr("Transaction data was exported successfully.") })
         else
             Globals.popupAlert({ "titleText": qsTr("Error"),
                                  "bodyText": qsTr("There was an error writing to ") + Globals.escapedPlainText(KtApplication.shownPath(file))
@@ -932,7 +932,9 @@ Item {
             text: {
                 var key = String(Globals.selectedWalletType)
                 var info = KtTransactions.sourceInfo
-                return info && info[key] !== undefined ? qsTr("Transactions list provided by %1").arg(info[key]) : ""
+                // No words without the provider's name, as the side list has none then.
+                var provider = info && info[key] !== undefined && info[key] !== null ? String(info[key]) : ""
+                return provider !== "" ? qsTr("Transactions list provided by %1").arg(provider) : ""
             }
         }
     }

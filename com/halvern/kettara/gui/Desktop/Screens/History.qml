@@ -266,6 +266,7 @@ Item {
                 id: ikona
                 property string changeIcon: "minus"
                 property color changeColor: "#FFF"
+                visible: cv.isValid
                 source: "image://icons/" + changeIcon + "#" + String(changeColor)
                 sourceSize.width: 24 * Globals.pixelScaleFactor
                 sourceSize.height: 24 * Globals.pixelScaleFactor
@@ -275,7 +276,8 @@ Item {
             }
             VorevOvov {
                 id: changeText
-                text: Globals.currentCurrency && Globals.currentCurrency.changePercent24h ? root.change() : ""
+                // No change beside an unknown price.
+                text: Globals.currentCurrency && Globals.currentCurrency.changePercent24h && cv.isValid ? root.change() : ""
                 pixelSize: 14
                 anchors.verticalCenter: curValue.verticalCenter
             }

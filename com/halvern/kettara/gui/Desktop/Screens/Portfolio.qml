@@ -671,8 +671,10 @@ Item {
                             minimumPixelSize: 6 * Globals.pixelScaleFactor
                         }
 
+                        // A currency without an exchange rate leaves the total unknown, as its card.
                         KtValueFiat {
                             id: totalValue
+                            wholeOnly: true
                         }
 
                         VorevOvov {
@@ -689,11 +691,19 @@ Item {
                             clip: true
                             pixelSize: 24
 
+                            // A currency of which nothing is held adds nothing, known rate or not;
+                            // any other without a known value leaves the total unknown.
                             function refreshFiat() {
                                 var rows = activeCurrencies.rowCount()
                                 var sum = rows > 0 ? Globals.zero.number : Globals.undefzero.number
-                                for (var i = 0; i < rows; ++i)
-                                    sum = KtApplication.add256(sum, activeCurrencies.dataFromRow(i, "fiatFullAmount"))
+                                for (var i = 0; i < rows; ++i) {
+                                    var fiat = activeCurrencies.dataFromRow(i, "fiatFullAmount")
+                                    var held = activeCurrencies.dataFromRow(i, "totalFullAmount")
+                                    if (!KtApplication.isValidAmount(fiat) && held !== undefined && held !== null
+                                            && KtApplication.isValidAmount(held) && KtApplication.compare256(held, 0) === 0)
+                                        continue
+                                    sum = KtApplication.add256(sum, fiat)
+                                }
                                 totalValue.number = sum
                                 totalValue.reevaluateValue()
                             }

@@ -80,10 +80,11 @@ function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
         // A failed fee request's warning stays until the next successful fee answer clears it:
         // the levels computed here are the ones of the last good answer.
         if (init.isSpeedup)
-            replacementLevels(map)
+            map["low"] = speedupMinimumFee()
         // Dogecoin: at least one coin.
         if (Globals.selectedWalletType === KtInfo.WT_dogeCoin && KtApplication.compare256(map["low"], 100000000) < 0)
             map["low"] = amountOf(100000000)
+        orderedLevels(map)
         if (Globals.selectedWallletBaseType === KtInfo.BT_polkadot)
             return map
         var extra = Globals.zero.number
@@ -102,21 +103,29 @@ function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
 }
 
 // The least fee a replacement of the pending transaction pays: a tenth more than it (rounded
-// down), and never the pending fee itself or less, which the network takes for no replacement.
+// down), never the pending fee itself or less, and on a Bitcoin-family network at least what its
+// nodes take for a replacement (the pending fee and their incremental rate for the replacement's
+// size, at a higher rate than the pending one's).
 function speedupMinimumFee() {
     var pending = vars.transactionCostMin.number
     var tenthMore = KtApplication.div256(KtApplication.mul256(pending, 11), 10)
     var above = KtApplication.add256(pending, 1)
-    return KtApplication.compare256(tenthMore, above) < 0 ? above : tenthMore
+    var least = KtApplication.compare256(tenthMore, above) < 0 ? above : tenthMore
+    if (Globals.selectedWallletBaseType === KtInfo.BT_bitcoin && root.query && root.query.txHash) {
+        var network = KtTransactions.speedupLeastFee(Globals.selectedDevice, Globals.selectedWalletType, String(root.query.txHash),
+                                                     vars.sendAmtKtValue.number)
+        if (KtApplication.compare256(network, least) > 0)
+            least = network
+    }
+    return least
 }
 
-// A speed-up's levels, all above the transaction it replaces and in order: Low is the least
-// replacement, Normal and High the network's levels, each raised to the one below it.
-function replacementLevels(map) {
+// The levels in order once every floor is applied (a speed-up's least replacement, Dogecoin's
+// coin): Normal at least Low, High at least Normal.
+function orderedLevels(map) {
     var raised = function (level, floor) {
         return map[level] === undefined || KtApplication.compare256(map[level], floor) < 0 ? floor : map[level]
     }
-    map["low"] = speedupMinimumFee()
     map["recommended"] = raised("recommended", map["low"])
     map["high"] = raised("high", map["recommended"])
 }

@@ -445,7 +445,8 @@ var Init = class {
         else if (this.delegating)
             warning.text = ""
         else
-            warning.text = Titles.defaultWarning.arg(this.ticker)
+            // A token's destination is an address of its network, named by the network's coin.
+            warning.text = Titles.defaultWarning.arg(this.isToken ? Globals.selectedWalletParentWalletTicker : this.ticker)
         return true
     }
 

@@ -758,6 +758,7 @@ function trx_a8_getPassword() {
                 "delegating": true,
                 "transfering": init.transfering,
                 "isNFT": init.isNFT,
+                "isSpeedup": init.isSpeedup === true,
                 "publicAddress": queryAddress
             },
             "queryAddress": queryAddress,
@@ -1173,6 +1174,9 @@ function unsignedTransactionGenerated(err, walletType, data, source) {
         }
     } : {}
     var config = failureAlert(err, "onUnsignedTransactionGenerated", again)
+    // The transaction to replace is known neither to the list nor any more to the server.
+    if (init.isSpeedup && Number(err) === KtInfo.EC_RECORD_NOT_FOUND)
+        config.bodyText = Titles.speedUpNotFoundTitle
     afterUnclosable(function () {
         Globals.popupAlert(config)
         if (!init.walletConnect) {

@@ -103,6 +103,7 @@ Item {
     readonly property string infoTitle: qsTr("Info")
     readonly property string speedUpNotPossibleTitle: qsTr("Original transaction already confirmed, speedup not possible!")
     readonly property string sppedUpFeeTooLowTitle: qsTr("Speedup fee too low!")
+    readonly property string speedUpNotFoundTitle: qsTr("The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.")
     readonly property string successTitle: qsTr("Success")
     readonly property string sendSuccessTitle: qsTr("Transaction sent successfully!")
     readonly property string kycRequiredTitle: qsTr("KYC required")

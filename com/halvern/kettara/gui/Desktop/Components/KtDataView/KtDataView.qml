@@ -85,12 +85,14 @@ Item {
     }
 
     // The 24-hour change of the row as text; sets the entry's glyph and colour to match. nullText is
-    // what a missing row reads.
+    // what a missing row reads. Without a known price (no exchange rate) there is no change to show
+    // (a model without prices tells nothing of them).
     function changeText(entry, row, nullText) {
         if (!row)
             return nullText
         var change = Number(row.changePercent24h)
-        if (row.changePercent24h === undefined || row.changePercent24h === null || row.changePercent24h === ""
+        var priced = row.currentValue === undefined || (row.currentValue !== null && KtApplication.isValidAmount(row.currentValue))
+        if (!priced || row.changePercent24h === undefined || row.changePercent24h === null || row.changePercent24h === ""
                 || isNaN(change) || change === 0) {
             entry.changeIcon = "minus"
             entry.changeColor = Colors.disabled

@@ -22,9 +22,17 @@ Item {
     property bool touched: false
     property bool badInput: false
     property bool sendScreen3: false
+    // The fee is a price of the user's own, kept while the levels are offered again: as in manual
+    // mode, the slider neither shows nor announces a fee.
+    property bool ownPrice: false
+    // The fee shown changed without the user (the network's levels did): drawn as a warning.
+    property bool marked: false
+    // The chosen fee as the value line shows it ("2 Gwei", "0.0001 BTC"), and the slider's position.
+    readonly property string shownFee: higher.text
+    readonly property int position: Math.round(trxCostSlider.position)
 
     // The dialog's "Manual mode" box and send-flow variables, read from its scope.
-    readonly property bool _manual: typeof manualMode !== "undefined" && manualMode ? manualMode.checked === true : false
+    readonly property bool _manual: ownPrice || (typeof manualMode !== "undefined" && manualMode ? manualMode.checked === true : false)
     readonly property var _totalTransactionFee: typeof vars !== "undefined" && vars && vars.totalTransactionFee
                                                 ? vars.totalTransactionFee.number : Globals.zero.number
     readonly property bool _fixed: Globals.selectedWalletFeeType === KtInfo.FT_Fixed
@@ -240,7 +248,7 @@ Item {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 textFormat: Text.RichText
-                color: Colors.network
+                color: root.marked ? Colors.yellow : Colors.network
                 pixelSize: lower.text !== "" ? 12 : 11.5
                 text: Globals.isEthereumLike ? "%1 %2".arg(transactionCostGwei.string.replace(Globals.localizedGroupSeperator, "")).arg("Gwei")
                                              : "%1 %2".arg(transactionCostGwei.string)

@@ -3,7 +3,7 @@ import QtTest
 import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
 import "../DataViewTesting.js" as DV
-import "SendRoad.js" as SR
+import "../qml_e2e_send/SendRoad.js" as SR
 
 // Sends while others of the account wait, with Ethereum's chain questions on the maker's backend
 // (the fixture server, which hands them to the node as the demo's does) and the node's miner
