@@ -32,12 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 0: {
         const std::vector<std::string> from = { "btc" }, to = { "ETH" };
         const uint256_t amount(7);
-        tamber::ExchangeDetailsMap map{ { "OLD", {} } };
+        // What the map held before: a record of an amount that was not asked about, which no
+        // reading makes (every record read carries the amount asked about), whatever currencies
+        // the reply names ("OLD" among them).
+        exchangeDetailsS before;
+        before.fromAmount = uint256_t(8);
+        tamber::ExchangeDetailsMap map{ { "OLD", { { "OLD", { before } } } } };
         const uint16_t status = tamber::ReadExchangeDetailsReply(
             Envelope(data, size, tamber::BackendBodyCheck::Object), { from, to, amount, size & 1, 1 }, &map);
         const bool filled = status == EC_NO_ERROR || status == EC_PREVIOUS_COMMAND_NOT_COMPLETED;
-        if (filled && map.count("OLD"))
-            std::abort(); // a read answer replaces the whole map
+        if (filled)
+            for (const auto& [source, targets] : map)
+                for (const auto& [target, records] : targets)
+                    for (const exchangeDetailsS& record : records)
+                        if (record.fromAmount != amount)
+                            std::abort(); // a read answer replaces the whole map
         break;
     }
     case 1: {

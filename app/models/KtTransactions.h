@@ -197,6 +197,11 @@ public:
     // Mode 0 or 1: balances of the wallets of the addresses; 2: their NFTs (flag: shouldChange).
     void refreshAddresses(KtInfo::WalletTypeE walletType, const QStringList &addresses, int mode, bool flag);
     void storeHistoryCache(KtInfo::WalletTypeE walletType, QMap<QString, QList<transactionRowS>> rowsByAddress);
+    // Takes rows into the cache entries of their addresses beside the rows there, each in place of
+    // the cached row of its transaction; an entry keeps its time (a new one gets the current time).
+    void keepInHistoryCache(KtInfo::WalletTypeE walletType, const QMap<QString, QList<transactionRowS>> &rowsByAddress);
+    // The cached rows of the addresses of the type, whatever their age.
+    QList<transactionRowS> cachedRowsOf(KtInfo::WalletTypeE walletType, const QStringList &addresses) const;
     // The mark "delegationBusy" of the Cardano wallet that sent a staking row.
     void setDelegationBusy(const transactionRowS &row, bool busy);
 

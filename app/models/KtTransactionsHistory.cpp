@@ -238,6 +238,40 @@ void KtTransactions::storeHistoryCache(KtInfo::WalletTypeE walletType, QMap<QStr
     }
 }
 
+void KtTransactions::keepInHistoryCache(KtInfo::WalletTypeE walletType, const QMap<QString, QList<transactionRowS>> &rowsByAddress)
+{
+    QMutexLocker lock(&historyMutex);
+    for (auto it = rowsByAddress.cbegin(); it != rowsByAddress.cend(); ++it) {
+        auto found = std::find_if(historyCache.begin(), historyCache.end(),
+                                  [&](const historyCacheEntryS &e) { return e.walletType == walletType && e.address == it.key(); });
+        if (found == historyCache.end()) {
+            historyCache.append({walletType, it.key(), now(), it.value()});
+            continue;
+        }
+        // Beside the rows of the last good answer, which keeps its time: each row replaces the
+        // cached row of its transaction, or joins them.
+        for (const transactionRowS &row : it.value()) {
+            const mergeKeyS key = mergeKeyOf(row);
+            auto same = std::find_if(found->rows.begin(), found->rows.end(), [&key](const transactionRowS &r) { return mergeKeyOf(r) == key; });
+            if (same != found->rows.end())
+                *same = row;
+            else
+                found->rows.append(row);
+        }
+    }
+}
+
+QList<transactionRowS> KtTransactions::cachedRowsOf(KtInfo::WalletTypeE walletType, const QStringList &addresses) const
+{
+    QList<transactionRowS> cached;
+    QMutexLocker lock(&historyMutex);
+    for (const historyCacheEntryS &entry : historyCache) {
+        if (entry.walletType == walletType && addresses.contains(entry.address))
+            cached.append(entry.rows);
+    }
+    return cached;
+}
+
 void KtTransactions::setDelegationBusy(const transactionRowS &row, bool busy)
 {
     constexpr qint32 kStakingTasks = KtInfo::DT_Register | KtInfo::DT_Unregister | KtInfo::DT_Delegate | KtInfo::DT_DelegateRep;
@@ -289,7 +323,12 @@ void KtTransactions::mergeCachedHistory(KtInfo::WalletTypeE walletType, const QS
         QMutexLocker history(&historyMutex);
         for (auto it = historyCache.begin(); it != historyCache.end();) {
             if (it->fetched < cutOff) {
-                it = historyCache.erase(it);
+                // Not shown at once, but kept while the wallet is there: the last rows known of
+                // it, which an answer that does not bring them shows again (onTransactionsFilled).
+                if (!wallets || wallets->findAddress(it->walletType, it->address) < 0)
+                    it = historyCache.erase(it);
+                else
+                    ++it;
                 continue;
             }
             if (it->walletType == walletType && addresses.contains(it->address))
@@ -356,7 +395,9 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
 
     QSet<QString> seen;
     QList<transactionRowS> newRows;
+    // The answer's rows by owner, and apart from them those of the stored transactions.
     QMap<QString, QList<transactionRowS>> rowsByAddress;
+    QMap<QString, QList<transactionRowS>> storedByAddress;
     QHash<QString, quint64> latestTime;
     QStringList statusChecks;
     struct minedNonceS {
@@ -460,10 +501,31 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
         newRows.append(shown);
         if (record.status != KtInfo::TS_Finished && row.status == KtInfo::TS_Pending)
             statusChecks.append(row.hash);
-        rowsByAddress[row.ownerAddress].append(shown);
+        storedByAddress[row.ownerAddress].append(shown);
     }
     queueStatusCheck(type, statusChecks, 10000);
+
+    // Only a good answer's rows change what the user has. The addresses it brought rows for are
+    // cached anew with them (and the stored transactions beside them); an answer that failed, or
+    // that holds nothing of an address (a new wallet's, or a backend that has not indexed the
+    // address yet: a chain's history does not shrink), leaves the address's cached rows as they
+    // were, the stored transactions taken in beside them, and shows them again where the list
+    // lacks them (after a page was opened when they were older than the cache keeps them fresh).
+    QStringList unanswered;
+    for (const QString &a : std::as_const(own)) {
+        if (!rowsByAddress.contains(a))
+            unanswered.append(a);
+    }
+    const QList<transactionRowS> kept = cachedRowsOf(type, unanswered);
+    QMap<QString, QList<transactionRowS>> storedOnly;
+    for (auto it = storedByAddress.cbegin(); it != storedByAddress.cend(); ++it) {
+        if (rowsByAddress.contains(it.key()))
+            rowsByAddress[it.key()].append(it.value());
+        else
+            storedOnly.insert(it.key(), it.value());
+    }
     storeHistoryCache(type, std::move(rowsByAddress));
+    keepInHistoryCache(type, storedOnly);
 
     // A user-added network's explorer often knows no history (or there is none): its wallets'
     // balances are asked of its node at every answer, so that they follow the list update's timer
@@ -480,6 +542,17 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
             historyAppendOnce(refresh, mergeRow(rows, index, row, work, hooks));
         refresh.append(appendRows(work.queued, true));
         emitRoleChanges(work.changedRoles);
+        // The kept rows the list lacks, as a page opened with them fresh would show them; a row
+        // the list has stays as it is (it may be newer than the cache).
+        if (!kept.isEmpty()) {
+            const RowMergeIndex shown(rows);
+            mergeWorkS back;
+            for (const transactionRowS &row : kept) {
+                if (shown.find(row).isEmpty())
+                    mergeRow(rows, shown, row, back, hooks);
+            }
+            appendRows(back.queued, false);
+        }
         relinkExchangeRows(true, {});
     }
     refreshAddresses(type, refresh, 0, false);

@@ -50,7 +50,7 @@ Outcome failed(int error)
     return out;
 }
 
-bool writeAll(int fd, const char *data, qint64 size)
+bool writeAll(int fd, const char* data, qint64 size)
 {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size_t(size));
@@ -69,22 +69,67 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
-// The file a path names, links followed; the path itself when it does not exist yet.
-QString targetOf(const QString &path)
+// The most links a chain may have before the file at its end, as the system allows.
+constexpr int kMostLinks = 40;
+
+// The file at the end of the path's chain of symbolic links, or the system's error number of the
+// step that failed.
+struct EndOfLinks {
+    QString path;
+    int error = 0;
+};
+
+// The folder part of a path resolved as the system resolves it (its own links, "." and ".."),
+// joined with the last name. A last name of "", "." or ".." (a folder) is resolved whole.
+EndOfLinks resolveFolder(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.symLinkTarget();
-        if (!target.isEmpty())
-            return target;
-    }
-    return info.absoluteFilePath();
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash <= 0 ? QStringLiteral("/") : path.left(slash);
+    const QString name = path.mid(slash + 1);
+    const bool whole = name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..");
+    char resolved[PATH_MAX];
+    if (!::realpath(QFile::encodeName(whole ? path : folder).constData(), resolved))
+        return { path, errno };
+    const QString real = QFile::decodeName(resolved);
+    if (whole)
+        return { real, 0 };
+    return { (real == QLatin1String("/") ? QString() : real) + QLatin1Char('/') + name, 0 };
 }
 
-void syncFolder(const QString &path)
+// The file a path names: each link of a chain read in turn (a relative target against the
+// folder of its link) until a name that is no link, or that does not exist yet (a new file).
+// Resolved once, by the write that uses it throughout.
+EndOfLinks endOfLinks(const QString& path)
 {
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EndOfLinks end = resolveFolder(QFileInfo(path).absoluteFilePath());
+    for (int links = 0; end.error == 0; ++links) {
+        const QByteArray name = QFile::encodeName(end.path);
+        struct stat info { };
+        if (::lstat(name.constData(), &info) != 0)
+            return errno == ENOENT ? end : EndOfLinks{ end.path, errno };
+        if (!S_ISLNK(info.st_mode))
+            return end;
+        if (links == kMostLinks)
+            return { end.path, ELOOP };
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return { end.path, errno };
+        if (length >= target.size())
+            return { end.path, ENAMETOOLONG };
+        target.truncate(length);
+        QString next = QFile::decodeName(target);
+        if (!next.startsWith(QLatin1Char('/')))
+            next = end.path.left(end.path.lastIndexOf(QLatin1Char('/')) + 1) + next;
+        end = resolveFolder(next);
+    }
+    return end;
+}
+
+void syncFolder(const QString& path)
+{
+    const int folder = ::open(
+        QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -228,6 +273,9 @@ QString reason(int error)
         return QCoreApplication::translate("WholeFile", "The folder does not exist");
     case EFBIG:
         return QCoreApplication::translate("WholeFile", "The file is too large for the device");
+    case ELOOP:
+        return QCoreApplication::translate(
+            "WholeFile", "The links to the file lead round in a circle or are too many");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -235,10 +283,13 @@ QString reason(int error)
 
 QString folderOfWrite(const QString& path)
 {
-    return path.isEmpty() ? QString() : QFileInfo(targetOf(path)).absolutePath();
+    if (path.isEmpty())
+        return QString();
+    const EndOfLinks end = endOfLinks(path);
+    return QFileInfo(end.error ? QFileInfo(path).absoluteFilePath() : end.path).absolutePath();
 }
 
-QString temporaryBeside(const QString &path)
+QString temporaryBeside(const QString& path)
 {
     const QFileInfo info(path);
     quint32 random[4];
@@ -289,9 +340,11 @@ QList<Sweep> sweepsOf(const QStringList& own, const QStringList& users)
     return sweeps;
 }
 
-Outcome replaceWith(const QString &temporary, const QString &path)
+namespace {
+
+// replaceWith for the file at the end of the links, already resolved.
+Outcome replaceResolved(const QString& temporary, const QString& target)
 {
-    const QString target = targetOf(path);
     if (!isTemporaryOf(temporary, target))
         return failed(EINVAL);
     const QByteArray from = QFile::encodeName(temporary);
@@ -323,11 +376,24 @@ Outcome replaceWith(const QString &temporary, const QString &path)
     return Outcome{ true, 0, {} };
 }
 
-Outcome write(const QString &path, const QByteArray &data)
+} // namespace
+
+Outcome replaceWith(const QString& temporary, const QString& path)
+{
+    const EndOfLinks end = endOfLinks(path);
+    if (end.error)
+        return failed(end.error);
+    return replaceResolved(temporary, end.path);
+}
+
+Outcome write(const QString& path, const QByteArray& data)
 {
     if (path.isEmpty())
         return failed(ENOENT);
-    const QString target = targetOf(path);
+    const EndOfLinks end = endOfLinks(path);
+    if (end.error)
+        return failed(end.error);
+    const QString& target = end.path;
     FolderLock folder(QFileInfo(target).absolutePath());
     // With the lock alone no writer works in the folder: the temporary files of this target there
     // are what earlier writers left as they were killed. Shared from then on: other writers may
@@ -349,10 +415,10 @@ Outcome write(const QString &path, const QByteArray &data)
         discardTemporary(temporary, target);
         return failed(error);
     }
-    return replaceWith(temporary, target);
+    return replaceResolved(temporary, target);
 }
 
-Outcome probeFolder(const QString &folder, qint64 bytes)
+Outcome probeFolder(const QString& folder, qint64 bytes)
 {
     FolderLock lock(folder);
     lock.takeShared();

@@ -24,17 +24,20 @@ struct Outcome {
 
 // Writes data as the whole content of the local file path. A new file is made owner-only (0600),
 // an existing file keeps its mode, a read-only one is not replaced, nor another user's in a shared
-// folder (replaceWith); a symbolic link is followed to the file it names.
-Outcome write(const QString &path, const QByteArray &data);
+// folder (replaceWith). A chain of symbolic links (any number up to the system's 40) is followed to
+// the file at its end, resolved once: the temporary file is made beside that file and renamed over
+// it. A save that cannot be made leaves no temporary file and says why (a chain that goes round in
+// a circle, a link into a folder that does not exist).
+Outcome write(const QString& path, const QByteArray& data);
 
-// The folder a write of path makes its temporary file in: the path's own, or that of the file a
-// symbolic link names.
+// The folder a write of path makes its temporary file in: the path's own, or that of the file at
+// the end of its links.
 QString folderOfWrite(const QString& path);
 
 // A new temporary name beside a target, carrying the program's mark:
 // ".NAME.kettara-<32 hexadecimal digits, 128 random bits>.part". A target name too long for the
 // mark to fit in a file name is shortened in it.
-QString temporaryBeside(const QString &path);
+QString temporaryBeside(const QString& path);
 // Whether a file name carries the mark; of the target name when one is given.
 bool isTemporaryName(const QString& name, const QString& targetName = QString());
 // Whether a file name has the form that releases before the mark wrote:
@@ -65,11 +68,12 @@ struct Sweep {
 // is one.
 QList<Sweep> sweepsOf(const QStringList& own, const QStringList& users);
 
-// Moves a finished temporary file over the target (keeping the target's mode) and makes the
-// rename durable; the temporary file is removed on failure. A temporary that is not one of target's
-// marked temporary names beside it is neither moved nor removed (EINVAL). Another user's file in a shared folder
-// (one with the sticky bit, as /tmp) is never replaced: "The file belongs to another user".
-Outcome replaceWith(const QString &temporary, const QString &path);
+// Moves a finished temporary file over the target (the file at the end of path's links, keeping its
+// mode) and makes the rename durable; the temporary file is removed on failure. A temporary that is
+// not one of the target's marked temporary names beside it is neither moved nor removed (EINVAL).
+// Another user's file in a shared folder (one with the sticky bit, as /tmp) is never replaced: "The
+// file belongs to another user".
+Outcome replaceWith(const QString& temporary, const QString& path);
 
 // The words for a system error number met while writing: "No space left on the device", "The
 // folder is read-only", ... or the system's own text.
@@ -77,6 +81,6 @@ QString reason(int error);
 
 // Why a folder cannot take a file of about `bytes` bytes now: the outcome of writing (and
 // removing) a scratch file of that size there.
-Outcome probeFolder(const QString &folder, qint64 bytes);
+Outcome probeFolder(const QString& folder, qint64 bytes);
 
 } // namespace wholefile

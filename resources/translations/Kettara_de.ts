@@ -7618,6 +7618,10 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
         <source>The file belongs to another user</source>
         <translation>Die Datei gehört einem anderen Benutzer</translation>
     </message>
+    <message>
+        <source>The links to the file lead round in a circle or are too many</source>
+        <translation>Die Verknüpfungen zur Datei führen im Kreis oder sind zu viele</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

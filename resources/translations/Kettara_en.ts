@@ -7611,6 +7611,10 @@ I would like to verify my identity for the transaction: %1</translation>
         <source>The file belongs to another user</source>
         <translation>The file belongs to another user</translation>
     </message>
+    <message>
+        <source>The links to the file lead round in a circle or are too many</source>
+        <translation>The links to the file lead round in a circle or are too many</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

@@ -7618,6 +7618,10 @@ Quiero verificar mi identidad para la transacción: %1</translation>
         <source>The file belongs to another user</source>
         <translation>El archivo pertenece a otro usuario</translation>
     </message>
+    <message>
+        <source>The links to the file lead round in a circle or are too many</source>
+        <translation>Los enlaces al archivo dan vueltas en círculo o son demasiados</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

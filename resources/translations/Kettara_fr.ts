@@ -7618,6 +7618,10 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
         <source>The file belongs to another user</source>
         <translation>Le fichier appartient à un autre utilisateur</translation>
     </message>
+    <message>
+        <source>The links to the file lead round in a circle or are too many</source>
+        <translation>Les liens vers le fichier tournent en rond ou sont trop nombreux</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

@@ -7617,6 +7617,10 @@ I would like to verify my identity for the transaction: %1</source>
         <source>The file belongs to another user</source>
         <translation>Datoteka pripada drugom korisniku</translation>
     </message>
+    <message>
+        <source>The links to the file lead round in a circle or are too many</source>
+        <translation>Poveznice na datoteku vode u krug ili ih je previše</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

@@ -7617,6 +7617,10 @@ vorrei verificare la mia identità per la transazione: %1</translation>
         <source>The file belongs to another user</source>
         <translation>Il file appartiene a un altro utente</translation>
     </message>
+    <message>
+        <source>The links to the file lead round in a circle or are too many</source>
+        <translation>I collegamenti al file girano in tondo o sono troppi</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

@@ -7619,6 +7619,10 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
         <source>The file belongs to another user</source>
         <translation>Datoteka pripada drugemu uporabniku</translation>
     </message>
+    <message>
+        <source>The links to the file lead round in a circle or are too many</source>
+        <translation>Povezave do datoteke vodijo v krog ali pa jih je preveč</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

@@ -7609,6 +7609,10 @@ I would like to verify my identity for the transaction: %1</source>
         <source>The file belongs to another user</source>
         <translation>该文件属于其他用户</translation>
     </message>
+    <message>
+        <source>The links to the file lead round in a circle or are too many</source>
+        <translation>指向该文件的链接形成了循环或数量过多</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

@@ -141,8 +141,9 @@ TEST_F(CardanoDeviceSigning, WitnessesReadAndVerifyWithTheReference)
     }
 }
 
-// What is no unsigned Cardano transaction is refused by the device, and the library passes the
-// device's refusal on with nothing to broadcast.
+// What is no unsigned Cardano transaction is refused by the device (Cardano's signer and the demo's
+// signer of each chain alike; the demo's signs a transaction as Cardano's does), and the library
+// passes the device's refusal on with nothing to broadcast.
 TEST_F(CardanoDeviceSigning, UnreadableTransactionsAreRefused)
 {
     using namespace cardanotest;
@@ -181,6 +182,22 @@ TEST_F(CardanoDeviceSigning, UnreadableTransactionsAreRefused)
         EXPECT_EQ(outcome.status, 0x6A80);
         EXPECT_TRUE(outcome.bytes.empty());
     }
+
+    // The demo's signer, which signs each chain's transactions as it wants, refuses them too and
+    // signs the whole form as Cardano's own signer does.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("each chain's: ") + c.name);
+        request.data = c.data;
+        request.key.address = c.address;
+        EXPECT_EQ(emu::EachChainSigner()(request).status, 0x6A80);
+    }
+    request.data = unsignedForm;
+    request.key.address = wallet.address;
+    const emu::SignOutcome own = signer(request);
+    ASSERT_EQ(own.status, 0x9000);
+    const emu::SignOutcome each = emu::EachChainSigner()(request);
+    EXPECT_EQ(each.status, 0x9000);
+    EXPECT_EQ(each.bytes, own.bytes);
 
     // The same refusal through the library, after the user confirmed.
     signing->SetHook([signer](const emu::SignRequest& r) {

@@ -14,6 +14,8 @@
 #include <secp256k1.h>
 #include <secp256k1_recovery.h>
 
+#include <vector>
+
 namespace emu {
 
 namespace {
@@ -192,6 +194,21 @@ SigningHook EvmChainSigner()
         tamber::RlpAppendString(minimal(compact + 32, 32), out);
         tamber::RlpPrependHeader(out, true);
         return SignOutcome{ 0x9000, std::move(out) };
+    };
+}
+
+SigningHook EachChainSigner()
+{
+    const std::vector<SigningHook> chains{ EvmChainSigner(), BitcoinChainSigner(), CardanoChainSigner() };
+    return [chains](const SignRequest& request) {
+        if (request.command != SigningCommands::kGenerateTransaction)
+            return chains.front()(request);
+        for (const SigningHook& chain : chains) {
+            SignOutcome outcome = chain(request);
+            if (outcome.status != 0x6A80)
+                return outcome;
+        }
+        return SignOutcome{ 0x6A80, {} };
     };
 }
 

@@ -26,5 +26,9 @@ SigningHook EvmChainSigner();
 // certificate or withdrawal needs it (deregistration, pool or vote delegation, withdrawal). An
 // unsigned form that does not read is answered 0x6A80.
 SigningHook CardanoChainSigner();
+// Each chain as it wants, as the demo's device signs: a transaction as the first of the EVM, the
+// Bitcoin-family and the Cardano signer above that reads its unsigned form (0x6A80 when none
+// does), data as the EVM signer signs it.
+SigningHook EachChainSigner();
 
 } // namespace emu

@@ -427,10 +427,12 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
                 device.signer = EvmChainSigner();
             else if (kind == "cardano")
                 device.signer = CardanoChainSigner();
+            else if (kind == "chains")
+                device.signer = EachChainSigner();
             else if (kind == "unreadable")
                 device.signer = hooks::Unreadable(device.signer);
             else
-                return "error signer plain|bitcoin|evm|cardano|unreadable";
+                return "error signer plain|bitcoin|evm|cardano|chains|unreadable";
             device.signing->SetHook(device.signer);
         } else if (command == "tamper") {
             std::string text;

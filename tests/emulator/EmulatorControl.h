@@ -83,12 +83,12 @@
 //                            adds a wallet of the 8-character type id with that secret key and the
 //                            password (one word; empty when left out); answers its address as the
 //                            device shows it
-//   signer plain|bitcoin|evm|cardano|unreadable
+//   signer plain|bitcoin|evm|cardano|chains|unreadable
 //                            how transactions are signed: the bytes and their signature (plain),
 //                            or as the chain wants them (ChainSigners.h; evm also signs data as
-//                            an EVM wallet does); unreadable: as the signer chosen before, the
-//                            reply then cut in its middle, so that it does not read (the next
-//                            "signer" undoes it)
+//                            an EVM wallet does; chains signs each chain's as it wants, data as
+//                            evm); unreadable: as the signer chosen before, the reply then cut in
+//                            its middle, so that it does not read (the next "signer" undoes it)
 //   signings                 the number of signing requests the device has read
 //   lastsigning              the last of them: its data-signing kind's id ("SDTBTPKH"; "-" for a
 //                            transaction), a blank and its bytes in hex; "none" before the first

@@ -131,6 +131,16 @@ private slots:
             receiver.reset();
             ++made;
         }
+        // However the threads fell among the receivers that came and went, a receiver that lives
+        // until an answer reaches it: the gate passes the answers on while it is open.
+        if (heardWhileOpen == 0) {
+            GatedReceiver receiver(late);
+            path.connect(lib, receiver);
+            path.start(lib, started++);
+            QVERIFY2(QTest::qWaitFor([&receiver] { return receiver.heard > 0; }, 60000),
+                "no answer reached a receiver that waited for one");
+            heardWhileOpen += receiver.heard;
+        }
         QCOMPARE(late->load(), 0);
         QVERIFY2(witness.heard >= answers, qPrintable(QString::number(witness.heard)));
         QVERIFY2(heardWhileOpen > 0, "no receiver heard an answer while it lived");

@@ -222,7 +222,7 @@ private slots:
         // The device shows the address as 40 hexadecimal digits.
         QCOMPARE(lower(sender), lower(QString::fromStdString(node->Accounts()[0].address.substr(2))));
         QCOMPARE(device->run("wallet Ethereum 12"), QStringLiteral("error wallet TYPE HEXKEY"));
-        QCOMPARE(device->run("signer other"), QStringLiteral("error signer plain|bitcoin|evm|cardano|unreadable"));
+        QCOMPARE(device->run("signer other"), QStringLiteral("error signer plain|bitcoin|evm|cardano|chains|unreadable"));
     }
 
     // The device signs as the chain of the test wants it.
@@ -273,9 +273,10 @@ private slots:
         QCOMPARE(balance(to), before + uint256_t(1000000007));
         QCOMPARE(bridgeBalance(KtInfo::walletTypeWithAddressS(KtInfo::WT_ethereum), to), balance(to));
 
-        // The same bytes again: the node refuses the used nonce.
-        QCOMPARE(int(send(bytes, false, &after)), 0x6602);
-        QCOMPARE(after, QStringList({ "network 2 6602", "Send transaction failed for 1000000" }));
+        // The same bytes again: the node refuses the used nonce ("nonce too low", as a real node
+        // words it), a known refusal.
+        QCOMPARE(int(send(bytes, false, &after)), 0x6A89);
+        QCOMPARE(after, QStringList({ "network 2 6a89", "Send transaction failed for 1000000" }));
         // A test-only send is never broadcast.
         QCOMPARE(int(send(bytes, true, &after)), 0x9789);
         QCOMPARE(after, QStringList({ "network 2 9789", "Send transaction failed for 1000000" }));

@@ -1,8 +1,9 @@
 // History answers merged into the transaction list: EOS cut-off markers, finished speed-up chains
 // (settings, stored records and shown rows), the program's stored transactions shown until the
 // history holds them, transfers between own wallets, EOS resource rows, changes reported per role,
-// the per-address cache that a new selection is served from, last-use stamps, the fiat change, the
-// speed-up's details path, failed answers; and the merge's index against a plain scan of the rows
+// the per-address cache that a new selection is served from, failed, refused and empty answers that
+// keep the rows (the pages opened between them, the cache stale), last-use stamps, the fiat change,
+// the speed-up's details path; and the merge's index against a plain scan of the rows
 // on random answers, removals and chain rewrites. The bridge is the real one over recorded library
 // calls, the settings store a real one; testers watch the list.
 
@@ -31,6 +32,19 @@ constexpr auto kXrp = KtInfo::WT_ripple;
 KtInfo::walletTypeWithAddressS typed(KtInfo::WalletTypeE type)
 {
     return KtInfo::walletTypeWithAddressS(type);
+}
+
+// A pending send of 5 from A to X, as the program stores it.
+StoredTransaction bitcoinSend()
+{
+    StoredTransaction sent;
+    sent.fullType = fullTypeString(typed(KtInfo::WT_bitCoin));
+    sent.from = "A";
+    sent.to = "X";
+    sent.amount = KtAmount(std::uint64_t(5));
+    sent.transactionType = KtInfo::TT_Transfer;
+    sent.status = KtInfo::TS_Pending;
+    return sent;
 }
 
 QList<int> rolesOf(const QSignalSpy &spy, int at)
@@ -104,6 +118,7 @@ private slots:
 
     void cleanup()
     {
+        recorder().releaseHeld();
         tester.reset();
         model.reset();
         lib.reset();
@@ -203,14 +218,7 @@ private slots:
     void storedTransactionsUntilTheHistoryHasThem()
     {
         start({{KtInfo::WT_bitCoin, "A", {}}, {KtInfo::WT_bitCoin, "B", {}}});
-        const QString full = fullTypeString(typed(KtInfo::WT_bitCoin));
-        StoredTransaction sent;
-        sent.fullType = full;
-        sent.from = "A";
-        sent.to = "X";
-        sent.amount = KtAmount(std::uint64_t(5));
-        sent.transactionType = KtInfo::TT_Transfer;
-        sent.status = KtInfo::TS_Pending;
+        const StoredTransaction sent = bitcoinSend();
         StoredTransaction incoming = sent;
         incoming.from = "Y";
         incoming.to = "B";
@@ -431,15 +439,103 @@ private slots:
         recorder().release.release();
         QTRY_VERIFY(!model->refreshingTransactions());
 
-        // An hour later the cache is stale: a new selection starts empty and the entry is gone.
+        // An hour later the cache is stale: a new selection starts empty, the entry waiting for
+        // the answer. One that does not bring the wallet's rows (here one without entries) shows
+        // them again.
         clock = clock.addSecs(3601);
         recorder().holdNextHistory = true;
         model->selectWallets(&selection->proxy, true);
         QCOMPARE(model->rowCount(), 0);
-        QCOMPARE(model->historyCacheSize(), 0);
+        QCOMPARE(model->historyCacheSize(), 1);
         recorder().held.acquire();
         recorder().release.release();
         QTRY_VERIFY(!model->refreshingTransactions());
+        QCOMPARE(shown(), QStringList({"H1 2 0 A"}));
+    }
+
+    // After a good answer, answers that fail (no reply, a body cut short or of no form: 0x6602),
+    // that the backend refuses (an error code of its own: 0x6F00) or that come empty, once or many
+    // in a row, with the transactions page and the side list opened between them (each selecting
+    // the wallets anew: the rows rebuilt from the cache, the library asked again), held while a
+    // page opens, an hour or hours later ("stale": the cache no longer serves a page at once):
+    // the rows stay, the user's sends among them (one the history holds, one it does not yet);
+    // only the next good answer changes them.
+    void badAnswersKeepTheRows_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("failed") << QStringList{ "failed" };
+        QTest::newRow("refused") << QStringList{ "refused" };
+        QTest::newRow("empty") << QStringList{ "empty" };
+        QTest::newRow("many in a row")
+            << QStringList{ "failed", "refused", "empty", "failed", "empty", "refused" };
+        QTest::newRow("the pages opened between them")
+            << QStringList{ "failed", "page", "empty", "side", "refused", "page", "failed", "side" };
+        QTest::newRow("held while the page opened")
+            << QStringList{ "held", "failed", "side", "held", "empty" };
+        QTest::newRow("an hour later, the pages opened between them")
+            << QStringList{ "stale", "page", "failed", "side", "empty", "page", "refused", "side" };
+        QTest::newRow("hours of them")
+            << QStringList{ "stale", "page", "failed", "stale", "side", "failed", "stale", "page", "empty" };
+    }
+
+    void badAnswersKeepTheRows()
+    {
+        QFETCH(QStringList, steps);
+        QDateTime clock = QDateTime::currentDateTime();
+        start({ { KtInfo::WT_bitCoin, "A", {} } });
+        model->setClock([&clock] { return clock; });
+        Selection side;
+        side.add({ KtInfo::WT_bitCoin, "A", {} });
+        model->setPendingTransactionForTest("S1", bitcoinSend());
+        model->setPendingTransactionForTest("S2", bitcoinSend());
+        const std::vector<transactionDataS> history{ record("r1", { io("Y", 9) }, { io("A", 5) }, 6, 1),
+            record("s1", { io("A", 9) }, { io("X", 5) }) };
+        answer(KtInfo::WT_bitCoin, { "A" }, history);
+        const auto rows = [this] {
+            QStringList list = shown();
+            list.sort();
+            return list;
+        };
+        const QStringList good{ "R1 2 0 A", "S1 1 0 A", "S2 1 0 A" };
+        QCOMPARE(rows(), good);
+
+        const auto settled
+            = [this] { return QTest::qWaitFor([this] { return !model->refreshingTransactions(); }, 20000); };
+        for (const QString& step : std::as_const(steps)) {
+            if (step == QLatin1String("failed")) {
+                answer(KtInfo::WT_bitCoin, { "A" }, {}, KtInfo::ErrorCodeE(0x6602));
+            } else if (step == QLatin1String("refused")) {
+                answer(KtInfo::WT_bitCoin, { "A" }, {}, KtInfo::ErrorCodeE(0x6F00));
+            } else if (step == QLatin1String("empty")) {
+                answer(KtInfo::WT_bitCoin, { "A" }, {});
+            } else if (step == QLatin1String("page") || step == QLatin1String("side")) {
+                // The library's own answer to the request: one without entries.
+                model->selectWallets(step == QLatin1String("page") ? &selection->proxy : &side.proxy, true);
+                QVERIFY(settled());
+            } else if (step == QLatin1String("held")) {
+                recorder().holdNextHistory = true;
+                model->updateTransactionList();
+                QVERIFY(recorder().held.tryAcquire(1, 20000));
+                model->selectWallets(&side.proxy, true);
+                QCOMPARE(rows(), good);
+                recorder().release.release();
+                QVERIFY(settled());
+            } else if (step == QLatin1String("stale")) {
+                clock = clock.addSecs(3601);
+                continue;
+            }
+            QVERIFY2(
+                rows() == good, qPrintable(step + QLatin1String(": ") + rows().join(QLatin1String(", "))));
+        }
+
+        // The next good answer changes them: s1 confirmed, a new payment received.
+        answer(KtInfo::WT_bitCoin, { "A" },
+            { history.at(0), record("s1", { io("A", 9) }, { io("X", 5) }, 6, 1),
+                record("r2", { io("Y", 9) }, { io("A", 3) }, 6, 1) });
+        QCOMPARE(rows(), QStringList({ "R1 2 0 A", "R2 2 0 A", "S1 1 0 A", "S2 1 0 A" }));
+        for (const transactionRowS& r : model->rowList())
+            QVERIFY2(r.status == (r.hash == QLatin1String("S2") ? KtInfo::TS_Pending : KtInfo::TS_Finished),
+                qPrintable(r.hash));
     }
 
     void lastUseStamped()

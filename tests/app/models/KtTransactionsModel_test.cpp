@@ -39,6 +39,7 @@ private slots:
 
     void cleanup()
     {
+        recorder().releaseHeld();
         tester.reset();
         model.reset();
         lib.reset();

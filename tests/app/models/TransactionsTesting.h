@@ -8,6 +8,7 @@
 #include "models/KtTransactions.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -34,8 +35,24 @@ struct Recorder {
     QStringList status; // "type:ids"
     uint16_t statusReply = 0x9000; // what the status calls answer
     std::atomic<bool> holdNextHistory{false};
+    std::atomic<bool> holding{false}; // a history call waits for release
     QSemaphore held, release;
 
+    // Holds no further history call and lets a held one go: a test that failed while one was
+    // held would otherwise leave the bridge's worker inside the library, and the bridge then ends
+    // the process as a success.
+    void releaseHeld()
+    {
+        holdNextHistory = false;
+        if (holding.load() && release.available() == 0)
+            release.release();
+        QDeadlineTimer deadline(20000);
+        while (holding.load() && !deadline.hasExpired())
+            QTest::qSleep(1);
+        // Nothing left over for the next test's hold.
+        release.tryAcquire(release.available());
+        held.tryAcquire(held.available());
+    }
     void clear()
     {
         QMutexLocker lock(&mutex);
@@ -94,8 +111,10 @@ inline uint16_t recordHistory(uint32_t walletType, const char *addresses, std::v
         r.history.append(QStringLiteral("%1:%2").arg(walletType, 0, 16).arg(QString::fromLatin1(addresses)));
     }
     if (r.holdNextHistory.exchange(false)) {
+        r.holding = true;
         r.held.release();
         r.release.acquire();
+        r.holding = false;
     }
     *source = "fixture";
     return 0x9000;

@@ -8,10 +8,12 @@
 #include "platform/WholeFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -209,6 +211,8 @@ private slots:
         QTest::newRow("over an existing file") << QStringLiteral("existing");
         QTest::newRow("a new file") << QStringLiteral("new");
         QTest::newRow("through a symbolic link") << QStringLiteral("link");
+        QTest::newRow("through two links") << QStringLiteral("links2");
+        QTest::newRow("through three links") << QStringLiteral("links3");
     }
 
     void aKilledSaveIsCleanedUpByTheNextSave()
@@ -218,11 +222,19 @@ private slots:
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/files")));
         // The file the saves write, and the name they are given.
         const QString file = folder + QStringLiteral("/files/export.kettaraSettings");
-        const QString given = kind == "link" ? folder + QStringLiteral("/link.kettaraSettings") : file;
+        // Through links: the name given links to the next link, each in a folder of its own, the
+        // last to the file.
+        const int links = kind == "link" ? 1 : kind.startsWith("links") ? kind.back().digitValue() : 0;
+        const QString given = links ? folder + QStringLiteral("/link.kettaraSettings") : file;
         if (kind != "new")
             QVERIFY(put(file, "old"));
-        if (kind == "link")
-            QVERIFY(QFile::link(file, given));
+        QString next = file;
+        for (int i = links; i > 0; --i) {
+            const QString link = i == 1 ? given : folder + QStringLiteral("/hop%1/link").arg(i);
+            QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
+            QVERIFY(QFile::link(next, link));
+            next = link;
+        }
         const QString files = QFileInfo(file).absolutePath();
         const QString name = QFileInfo(file).fileName();
 
@@ -342,12 +354,14 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
-        const QString mark = QStringLiteral(".kettara-") + QString(32, QLatin1Char('a')) + QStringLiteral(".part");
+        const QString mark
+            = QStringLiteral(".kettara-") + QString(32, QLatin1Char('a')) + QStringLiteral(".part");
         QTest::newRow("a user's file") << QString() << QStringLiteral("thesis.odt");
         QTest::newRow("a user's .part file") << QString() << QStringLiteral(".notes.old.part");
         QTest::newRow("the earlier unmarked form") << QString() << QStringLiteral(".notes.1abc.part");
         QTest::newRow("another target's temporary") << QString() << QStringLiteral(".other") + mark;
-        QTest::newRow("the target's temporary, elsewhere") << QStringLiteral("elsewhere") << QStringLiteral(".notes") + mark;
+        QTest::newRow("the target's temporary, elsewhere")
+            << QStringLiteral("elsewhere") << QStringLiteral(".notes") + mark;
     }
 
     void replaceTakesOnlyItsOwnTemporary()
@@ -407,7 +421,8 @@ private slots:
 
     // A save over a file that exists, in a folder writable by all: with the sticky bit (a shared
     // folder, as /tmp) another user's file is not replaced, and the words say whose it is, whoever
-    // runs the save (the tests run as root, whom the system would let); the user's own file, or
+    // runs the save (root too, whom the system would let; only root can set such a folder up, so
+    // the test skips itself for a normal user); the user's own file, or
     // any file in the user's own shared folder or in a folder without the bit, is replaced.
     void anotherUsersFileInASharedFolder_data()
     {
@@ -428,6 +443,8 @@ private slots:
 
     void anotherUsersFileInASharedFolder()
     {
+        if (::geteuid() != 0)
+            QSKIP("giving the file and the folder to other users takes root; the tests run as a normal user");
         QFETCH(int, folderMode);
         QFETCH(bool, folderOthers);
         QFETCH(bool, fileOthers);
@@ -441,11 +458,9 @@ private slots:
         const QByteArray folderName = QFile::encodeName(folder);
         const QByteArray fileName = QFile::encodeName(path);
         // Other users: nobody (65534) owns the file, another uid the folder.
-        QVERIFY2(::chown(fileName.constData(), fileOthers ? 65534 : ::geteuid(), 65534) == 0,
-            "the tests run as root");
+        QVERIFY(::chown(fileName.constData(), fileOthers ? 65534 : ::geteuid(), 65534) == 0);
         QVERIFY(::chmod(fileName.constData(), mode_t(fileMode)) == 0);
-        QVERIFY2(::chown(folderName.constData(), folderOthers ? 65533 : ::geteuid(), 65533) == 0,
-            "the tests run as root");
+        QVERIFY(::chown(folderName.constData(), folderOthers ? 65533 : ::geteuid(), 65533) == 0);
         QVERIFY(::chmod(folderName.constData(), mode_t(folderMode)) == 0);
 
         const wholefile::Outcome outcome = wholefile::write(path, "ours");
@@ -463,6 +478,116 @@ private slots:
         }
         // Nothing left beside it either way.
         QCOMPARE(namesIn(folder), QStringList{ QStringLiteral("list.csv") });
+    }
+
+    // A save through a chain of links writes the file at its end, the links staying links, and
+    // names that file's folder as the folder of the save; nothing is left anywhere along the
+    // chain. A chain that cannot be followed to a file (round in a circle, into a folder that does
+    // not exist, to a folder) says why in words and leaves everything as it was. Each row's links
+    // are made in its folder in order, "NAME>TARGET"; the save is given "a/link".
+    void savesThroughChainsOfLinks_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QString>("end"); // the file written, in the row's folder; empty: none
+        QTest::addColumn<QString>("reason");
+        const QStringList folders{ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+            QStringLiteral("files") };
+        const QString file = QStringLiteral("files/list.csv");
+        QTest::newRow("one link") << folders << QStringList{ QStringLiteral("a/link>@/files/list.csv") }
+                                  << file << QString();
+        QTest::newRow("two links") << folders
+                                   << QStringList{ QStringLiteral("b/link>@/files/list.csv"),
+                                          QStringLiteral("a/link>@/b/link") }
+                                   << file << QString();
+        QTest::newRow("three links") << folders
+                                     << QStringList{ QStringLiteral("c/link>@/files/list.csv"),
+                                            QStringLiteral("b/link>@/c/link"),
+                                            QStringLiteral("a/link>@/b/link") }
+                                     << file << QString();
+        QTest::newRow("three relative links")
+            << folders
+            << QStringList{ QStringLiteral("c/link>../files/list.csv"), QStringLiteral("b/link>../c/link"),
+                   QStringLiteral("a/link>../b/link") }
+            << file << QString();
+        QTest::newRow("two links to a new file")
+            << folders
+            << QStringList{ QStringLiteral("b/link>@/files/new.csv"), QStringLiteral("a/link>../b/link") }
+            << QStringLiteral("files/new.csv") << QString();
+        // The middle link is reached through a linked folder: its "../.." counts from where it
+        // really is, as the system counts it, not from the name it was reached by.
+        QTest::newRow("two links, one in a linked folder")
+            << QStringList{ QStringLiteral("a"), QStringLiteral("deep/inner"), QStringLiteral("files") }
+            << QStringList{ QStringLiteral("deep/inner/link>../../files/list.csv"),
+                   QStringLiteral("b>deep/inner"), QStringLiteral("a/link>../b/link") }
+            << file << QString();
+        QTest::newRow("links in a circle")
+            << folders << QStringList{ QStringLiteral("b/link>@/a/link"), QStringLiteral("a/link>@/b/link") }
+            << QString() << QStringLiteral("The links to the file lead round in a circle or are too many");
+        QTest::newRow("two links into a missing folder")
+            << folders
+            << QStringList{ QStringLiteral("b/link>@/gone/list.csv"), QStringLiteral("a/link>@/b/link") }
+            << QString() << QStringLiteral("The folder does not exist");
+        QTest::newRow("two links to a folder")
+            << folders << QStringList{ QStringLiteral("b/link>@/files"), QStringLiteral("a/link>@/b/link") }
+            << QString() << wholefile::reason(EISDIR);
+    }
+
+    void savesThroughChainsOfLinks()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, links);
+        QFETCH(QString, end);
+        QFETCH(QString, reason);
+        const QString root
+            = home_.filePath(QStringLiteral("chain-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        for (const QString& folder : folders)
+            QVERIFY(QDir().mkpath(root + QLatin1Char('/') + folder));
+        QVERIFY(put(root + QStringLiteral("/files/list.csv"), "old"));
+        for (const QString& link : links) {
+            const QString target = link.section('>', 1).replace(QLatin1Char('@'), root);
+            QVERIFY(QFile::link(target, root + QLatin1Char('/') + link.section('>', 0, 0)));
+        }
+        // Every name under the row's folder (links not followed), with a link's target or a file's
+        // bytes.
+        const auto tree = [&root] {
+            QStringList names;
+            QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QFileInfo info(it.next());
+                names << info.filePath().mid(root.size() + 1) + QLatin1Char(' ')
+                        + (info.isSymLink()     ? QString::fromLocal8Bit(info.symLinkTarget().toLocal8Bit())
+                                : info.isFile() ? QString::fromLatin1(contents(info.filePath()))
+                                                : QStringLiteral("folder"));
+            }
+            names.sort();
+            return names;
+        };
+        const QStringList before = tree();
+        const QString given = root + QStringLiteral("/a/link");
+
+        const wholefile::Outcome outcome = wholefile::write(given, "new");
+        QStringList expected = before;
+        if (end.isEmpty()) {
+            QVERIFY(!outcome.ok);
+            QCOMPARE(outcome.reason, reason);
+        } else {
+            QVERIFY2(outcome.ok, qPrintable(outcome.reason));
+            QCOMPARE(contents(root + QLatin1Char('/') + end), QByteArray("new"));
+            QCOMPARE(wholefile::folderOfWrite(given),
+                QDir(QFileInfo(root + QLatin1Char('/') + end).absolutePath()).canonicalPath());
+            expected.removeOne(end + QStringLiteral(" old"));
+            expected.append(end + QStringLiteral(" new"));
+            expected.sort();
+            // Saved again through the same chain: the same file.
+            QVERIFY(wholefile::write(given, "again").ok);
+            QCOMPARE(contents(root + QLatin1Char('/') + end), QByteArray("again"));
+            expected.replaceInStrings(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(end)
+                                          + QStringLiteral(" new$")),
+                end + QStringLiteral(" again"));
+        }
+        QCOMPARE(tree(), expected);
     }
 
     // The folders a start sweeps: the program's own with both forms, the user's folders (the

@@ -70,12 +70,13 @@ inline std::pair<int, int> cardRowsAt(const QImage& image, int x)
 }
 
 // The centre column of a currency's coin in the header of the unlocked screen (the coins stand
-// at its right end, in the order of the selection), found by its colour; -1 when it is not shown.
+// at its right end, in the order of the selection, the selected one first: with five or more
+// coins it stands left of the last four), found by its colour; -1 when it is not shown.
 inline int headerCoin(const QImage& image, const std::function<bool(QRgb)>& colour)
 {
     const int width = image.width(), height = image.height();
     int first = -1, last = -1;
-    for (int column = 1650 * width / 1920; column < width; ++column) {
+    for (int column = 1100 * width / 1920; column < width; ++column) {
         int hits = 0;
         for (int row = 18 * height / 1080; row < 42 * height / 1080; ++row)
             hits += colour(image.pixel(column, row));

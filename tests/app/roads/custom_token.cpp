@@ -6,7 +6,7 @@
 // lists the token beside Ethereum; "Show/Hide currencies", searched for the token, switched off:
 // the header lists Ethereum alone again.
 
-#include "RoadProgram.h"
+#include "CustomTokenRoad.h"
 #include "support/TokenSearchRoutes.h"
 
 #include <QTemporaryDir>
@@ -20,55 +20,13 @@ class CustomTokenRoadTest : public QObject {
     std::unique_ptr<ktest::HttpsFixture> server_;
     std::unique_ptr<ktest::EmulatorProcess> emulator_;
     std::unique_ptr<ktest::RoadProgram> program_;
+    std::unique_ptr<ktest::CustomTokenRoad> token_;
     const QString contract_ = QStringLiteral("0x") + QString(40, QLatin1Char('7'));
 
     QString control(const QString& line) const { return emulator_->run(line); }
-    int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
-    int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
-    void click(int at1920, int at1080, int settleMs = 1500) const
-    {
-        program_->clickAt(x(at1920), y(at1080));
-        QTest::qWait(settleMs);
-    }
-
-    // The captions under the header's coins (light text on the dark header), counted from the left.
-    int headerLabels(const QImage& image) const
-    {
-        int labels = 0, gap = 100;
-        for (int column = x(1200); column < image.width(); ++column) {
-            bool text = false;
-            for (int row = y(58); row < y(70) && !text; ++row) {
-                const QRgb p = image.pixel(column, row);
-                text = qRed(p) > 140 && qGreen(p) > 140 && qBlue(p) > 140;
-            }
-            if (text) {
-                labels += gap > x(14);
-                gap = 0;
-            } else {
-                ++gap;
-            }
-        }
-        return labels;
-    }
-
-    // Whether a form field at row rowY (of 1080) shows a text: pixels far from the field's own
-    // background, read at its left padding.
-    bool fieldText(const QImage& image, int rowY) const
-    {
-        const QRgb background = image.pixel(x(1146), y(rowY));
-        int text = 0;
-        for (int row = y(rowY - 10); row < y(rowY + 10); ++row)
-            for (int column = x(1152); column < x(1700); ++column)
-                text += ktest::colourDistance(image.pixel(column, row), background) > 35;
-        return text > 20;
-    }
-
-    // "Save Token" is in the accent blue while it can be pressed.
-    bool saveEnabled(const QImage& image) const
-    {
-        const QRgb p = image.pixel(x(845), y(935));
-        return qBlue(p) > qRed(p) + 80;
-    }
+    int x(int at1920) const { return token_->x(at1920); }
+    int y(int at1080) const { return token_->y(at1080); }
+    void click(int at1920, int at1080, int settleMs = 1500) const { token_->click(at1920, at1080, settleMs); }
 
     // Whether the first row's switch of the show/hide list (at row rowY of 1080) is on: orange.
     bool switchOn(const QImage& image, int rowY) const
@@ -100,10 +58,12 @@ private slots:
         QVERIFY(KtSettings().writeSetting(QStringLiteral("AppSettings.AdvancedMode"), true));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         QVERIFY(program_->start(QSize(1920, 1080)));
+        token_ = std::make_unique<ktest::CustomTokenRoad>(*program_);
     }
 
     void cleanupTestCase()
     {
+        token_.reset();
         program_.reset();
         emulator_.reset();
         server_.reset();
@@ -113,43 +73,24 @@ private slots:
     void unlock()
     {
         QVERIFY(program_->unlock(QStringLiteral("road pin")));
-        QTRY_COMPARE_WITH_TIMEOUT(headerLabels(program_->grab()), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(token_->headerLabels(program_->grab()), 1, 20000);
     }
 
     // Settings -> "Add/Modify custom tokens" -> Ethereum -> "Add new custom ERC20 token" -> the
-    // contract typed: the backend's record fills the form (decimals, name, ticker).
+    // contract typed: the backend's record fills the form (decimals, name, ticker), found by a
+    // search of that contract.
     void tokenLookedUp()
     {
-        click(106, 911, 2000);
-        click(520, 570, 2500);
-        click(1451, 336, 1500);
-        click(1451, 370, 1500);
-        click(1451, 384, 1500);
-        click(1451, 416, 1500);
-        program_->shot(QStringLiteral("token-form"));
-        QVERIFY(!saveEnabled(program_->grab()));
-        program_->focus();
-        click(1451, 510, 500);
-        program_->type(contract_);
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("token-looked-up"),
-            [this](const QImage& i) { return saveEnabled(i) && fieldText(i, 604) && fieldText(i, 732); },
-            20000));
+        token_->lookUp(contract_);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList searches = wctest::tokenSearchBodies(*server_);
         QVERIFY(!searches.isEmpty());
         QVERIFY2(searches.last().contains(contract_, Qt::CaseInsensitive), qPrintable(searches.last()));
     }
 
     // "Save Token": "Success", and the header lists the token beside Ethereum.
-    void tokenSaved()
-    {
-        click(899, 935, 500);
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("token-saved"), [](const QImage& i) { return ktest::hasCard(i); }, 20000));
-        click(960, 620, 1000);
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("token-listed"), [this](const QImage& i) { return headerLabels(i) == 2; }, 20000));
-    }
+    void tokenSaved() { token_->save(1); }
 
     // "Show/Hide currencies", searched for the token: its switch is on; switched off, the header
     // lists Ethereum alone again.
@@ -164,7 +105,7 @@ private slots:
         click(831, 417, 500);
         QVERIFY(program_->waitForScreen(
             QStringLiteral("showhide-hidden"),
-            [this](const QImage& i) { return !switchOn(i, 417) && headerLabels(i) == 1; }, 20000));
+            [this](const QImage& i) { return !switchOn(i, 417) && token_->headerLabels(i) == 1; }, 20000));
     }
 };
 

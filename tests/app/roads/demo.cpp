@@ -17,10 +17,14 @@
 // resumes, and the history shows it confirmed within the status checks' rounds. A network of the
 // user's on the demo's second EVM node (chain 1337, offered by the
 // backend's EVM chain list) is added in the settings in advanced mode, and Add wallet makes a wallet
-// of it on the device. The script runs with a scratch HOME and no XDG folders of the user's: when it
-// has ended, that HOME holds what it held before, untouched.
+// of it on the device. The node's token, added as a token of the user's, has the chain's balance; a
+// Bitcoin send from the demo's output reaches the device and the backend takes it; 3,000 blocks
+// later the node answers the history in well under a second, the page shows the same rows, and
+// the status is "Connected". The script runs with a scratch HOME and no XDG folders of the user's:
+// when it has ended, that HOME holds what it held before, untouched.
 
 #include "CustomNetworkRoad.h"
+#include "CustomTokenRoad.h"
 #include "HistoryRows.h"
 #include "PriceChart.h"
 #include "ProgramWindow.h"
@@ -988,6 +992,172 @@ private slots:
             const auto rows = ktest::cardRows(i);
             return rows.first >= 0 && rows != form;
         }));
+    }
+
+    // The node's token, whose contract the banner names, added as a token of the user's (advanced
+    // mode is on since the network was added): the backend's record fills the form, the header
+    // lists it, and the balance the program is given for the device's address is the chain's,
+    // 18.45 DTK (balanceOf), not the Ether's.
+    void tokenBalanceIsTheChains()
+    {
+        const QRegularExpressionMatch named
+            = QRegularExpression(QStringLiteral("the node's token (0x[0-9a-fA-F]{40})")).match(output_);
+        QVERIFY2(named.hasMatch(), qPrintable(output_));
+        const QString contract = named.captured(1);
+        QCOMPARE(contract, nodeLines().value(0).value("erc20").toString());
+        const ktest::RoadProgram program(window_);
+        // The new wallet's "Finish".
+        program.clickAt(program.x(1044), program.y(708));
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-token-start"), [](const QImage& i) { return !ktest::hasCard(i); }, 20000));
+        const ktest::CustomTokenRoad token(program, QStringLiteral("demo-"));
+        const int labels = token.headerLabels(program.grab());
+        token.lookUp(contract, QStringLiteral("Ethereum"));
+        if (QTest::currentTestFailed())
+            return;
+        token.save(labels);
+        if (QTest::currentTestFailed())
+            return;
+        const auto bare
+            = [](QString a) { return a.remove(QRegularExpression(QStringLiteral("^0x"))).toLower(); };
+        const QString chains = QStringLiteral("18450000000000000000");
+        const std::optional<QJsonValue> word = nodeRpc(QStringLiteral("eth_call"),
+            { QJsonObject{ { "to", contract },
+                  { "data",
+                      QStringLiteral("0x70a08231")
+                          + bare(etherAddress()).rightJustified(64, QLatin1Char('0')) } },
+                QStringLiteral("latest") });
+        QVERIFY(word);
+        QCOMPARE(decimal(*word), chains);
+        // The token's balance the node gave the program.
+        const auto given = [&] {
+            QString balance;
+            for (const QJsonObject& line : nodeLines())
+                if (line.value("answered") == QLatin1String("getBalances")
+                    && bare(line.value("contract").toString()) == bare(contract)
+                    && bare(line.value("address").toString()) == bare(etherAddress()))
+                    balance = line.value("balance").toString();
+            return balance;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(given(), chains, 60000);
+        // The header's last coin, the token's: its page with the balance.
+        program.clickAt(program.x(1883), program.y(30));
+        QTest::qWait(3000);
+        program.shot(QStringLiteral("demo-token-balance"));
+    }
+
+    // A Bitcoin send: 0.001 BTC to another address, from the demo's output of 0.0125 BTC (its
+    // balance), confirmed on the device: "Success", the backend handed a transaction paying the
+    // receiver that amount, and the send heads Bitcoin's history panel, not yet confirmed.
+    void bitcoinSendIsBroadcast()
+    {
+        const ktest::RoadProgram program(window_);
+        const ktest::SendRoad road(program, [this](const QString& line) { return device(line); });
+        QVERIFY(program.selectCurrency(QStringLiteral("demo-btc-header"), ktest::bitcoinOrange));
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-btc-page"), [&](const QImage& i) { return road.card(i).first < 0; }, 30000,
+            300));
+        road.untilTheDeviceAsks(ktest::kLitecoinForm, ktest::bitcoinOrange,
+            QStringLiteral("1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa"), QStringLiteral("0.001"), password_,
+            QStringLiteral("demo-btc"));
+        if (QTest::currentTestFailed())
+            return;
+        confirmedOnTheDevice(road, QStringLiteral("demo-btc-success"));
+        if (QTest::currentTestFailed())
+            return;
+        window_.key(QStringLiteral("Return"));
+        // The signed transaction the backend took: 100000 satoshi to the receiver's key hash.
+        const QJsonArray log
+            = QJsonDocument::fromJson(fixtureCommand("{\"cmd\":\"log\"}")).object().value("log").toArray();
+        QStringList sent;
+        for (const QJsonValue& entry : log)
+            if (entry.toObject().value("url") == QLatin1String("/api-live/blockChain/BTC/sendTransaction"))
+                sent << QJsonDocument::fromJson(entry.toObject().value("body").toString().toUtf8())
+                            .object()
+                            .value("hexStr")
+                            .toString()
+                            .toLower();
+        QCOMPARE(sent.size(), 1);
+        QVERIFY2(sent.first().contains(
+                     QLatin1String("a0860100000000001976a91462e907b15cbf27d5425399ebf6f0fb50ebb88f1888ac")),
+            qPrintable(sent.first()));
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-btc-pending"),
+            [&](const QImage& i) {
+                return road.card(i).first < 0 && panelMarks(i, program.size()) == QLatin1String("S?");
+            },
+            30000, 300));
+    }
+
+    // Thousands of blocks later (made at once with the node's evm_mine rather than waited for, a
+    // block a second being what an hour of the demo makes): the node answers the device's history
+    // in well under a second, every record there with its confirmations counted to the newest
+    // block; Ethereum's page opened again is answered at that height, its rows the same (the
+    // received payment among them, all confirmed), and the network status reads "Connected".
+    void thousandsOfBlocksLater()
+    {
+        const ktest::RoadProgram program(window_);
+        const ktest::SendRoad road(program, [this](const QString& line) { return device(line); });
+        QVERIFY(program.selectCurrency(QStringLiteral("demo-height-header"), ktest::etherBlue));
+        QString before;
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-height-before"),
+            [&](const QImage& i) {
+                before = panelMarks(i, program.size());
+                return road.card(i).first < 0 && before.endsWith(QLatin1Char('R'))
+                    && !before.contains(QLatin1Char('?'));
+            },
+            30000, 300));
+        const auto blockNumber = [this] {
+            const std::optional<QJsonValue> number = nodeRpc(QStringLiteral("eth_blockNumber"), {});
+            return number ? decimal(*number).toInt() : -1;
+        };
+        const int start = blockNumber();
+        QVERIFY(start > 0);
+        for (int batch = 0; batch < 6; ++batch)
+            QVERIFY(nodeRpc(QStringLiteral("evm_mine"), { QJsonObject{ { "blocks", 500 } } }));
+        QTRY_VERIFY_WITH_TIMEOUT(blockNumber() >= start + 3000, 120000);
+        const int height = blockNumber();
+        // The backend's history as the node answers it, timed.
+        const std::optional<QString> answer = ktest::RoadProgram::python(
+            QStringLiteral("import json, sys, time, urllib.request\n"
+                           "body = json.dumps({'address': sys.argv[2]}).encode()\n"
+                           "start = time.monotonic()\n"
+                           "reply = urllib.request.urlopen(urllib.request.Request(sys.argv[1], data=body), "
+                           "timeout=60).read()\n"
+                           "took = time.monotonic() - start\n"
+                           "records = json.loads(reply)['responseBody']\n"
+                           "print(int(took * 1000), len(records), records[-1]['confirmations'])"),
+            { QStringLiteral("http://127.0.0.1:%1/getTransactions")
+                    .arg(nodeLines().value(0).value("broadcastPort").toInt()),
+                etherAddress() });
+        QVERIFY(answer);
+        const QStringList figures = answer->trimmed().split(QLatin1Char(' '));
+        QCOMPARE(figures.size(), 3);
+        qInfo() << "at height" << height << "the node answered the history of" << figures.at(1)
+                << "records in" << figures.at(0) << "ms, the funding transfer with" << figures.at(2)
+                << "confirmations";
+        QVERIFY2(figures.at(0).toInt() < 1000, qPrintable(*answer));
+        QVERIFY2(figures.at(2).toInt() >= height - 10, qPrintable(*answer));
+        // The page opened again asks for the history at the new height.
+        const auto answeredAt = [this] {
+            int at = -1;
+            for (const QJsonObject& line : nodeLines())
+                if (line.value("answered") == QLatin1String("getTransactions"))
+                    at = line.value("height").toInt();
+            return at;
+        };
+        QVERIFY(program.selectCurrency(QStringLiteral("demo-height-btc"), ktest::bitcoinOrange));
+        QTest::qWait(1000);
+        QVERIFY(program.selectCurrency(QStringLiteral("demo-height-again"), ktest::etherBlue));
+        QTRY_VERIFY_WITH_TIMEOUT(answeredAt() >= height, 60000);
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-height-after"),
+            [&](const QImage& i) {
+                return road.card(i).first < 0 && panelMarks(i, program.size()) == before
+                    && statusConnected(i);
+            },
+            30000, 300));
     }
 
     // The script ended (as Ctrl+C ends it): its profile is gone, and the user's HOME holds what it

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QScopeGuard>
 
 namespace ktest {
 
@@ -59,6 +60,18 @@ void DesktopPeers::reapWriters()
 bool DesktopPeers::writeClipboard(const QString &text)
 {
     reapWriters();
+    QClipboard *own = QGuiApplication::clipboard();
+    // This program is told of every new owner of the clipboard (whether it held the clipboard or
+    // not), and the notice carries the server time of xclip's claim: the write waits until the
+    // notice is taken in, and, when this program held the clipboard, until it knows it lost it. A
+    // copy made by this program before then would be stamped with an earlier time and refused by
+    // the X server ("Cannot set X11 selection owner").
+    bool told = false;
+    const QMetaObject::Connection notice = own
+        ? connect(own, &QClipboard::changed, this,
+              [&told](QClipboard::Mode mode) { told = told || mode == QClipboard::Clipboard; })
+        : QMetaObject::Connection();
+    const auto stopListening = qScopeGuard([&notice] { disconnect(notice); });
     // -quiet keeps xclip in the foreground, so it is this process that serves the selection.
     auto *writer = new QProcess;
     // Its messages about each request it serves are of no interest.
@@ -70,17 +83,12 @@ bool DesktopPeers::writeClipboard(const QString &text)
         delete writer;
         return false;
     }
-    QClipboard *own = QGuiApplication::clipboard();
-    const bool owned = own && own->ownsClipboard();
     writer->write(text.toUtf8());
     writer->closeWriteChannel();
     writers_.append(writer);
-    // When this program held the clipboard, wait until it has taken in that it lost it: that notice
-    // carries the server time of xclip's claim, and a copy made by this program before it arrives
-    // would be stamped earlier and refused by the X server.
-    if (owned) {
+    if (own) {
         QDeadlineTimer deadline(10000);
-        while (own->ownsClipboard() && !deadline.hasExpired() && writer->state() != QProcess::NotRunning)
+        while ((!told || own->ownsClipboard()) && !deadline.hasExpired() && writer->state() != QProcess::NotRunning)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;

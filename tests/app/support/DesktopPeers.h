@@ -4,7 +4,9 @@
 // property `desktopPeers` (installDesktopPeers):
 //
 //   writeClipboard(text)   an xclip process takes the clipboard and serves the text until another
-//                          owner takes it or the test file ends (then it is stopped by its pid)
+//                          owner takes it or the test file ends (then it is stopped by its pid);
+//                          it returns once this program has been told of the new owner, so that a
+//                          copy it makes next is stamped after xclip's claim
 //   readClipboard()        the clipboard's text as another program reads it ("" when there is none);
 //                          the event loop keeps running meanwhile, so this program can answer
 //   pressKey(name)         xdotool key NAME (a keysym name: "Caps_Lock"); false when it failed
