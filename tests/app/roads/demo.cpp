@@ -14,7 +14,8 @@
 // with its rocket; its speed-up while the backend cannot serve the details (a 404 page, a 500)
 // ends in the server's words and leaves the send form for the next send, empty; at the High
 // level it replaces the pending send under its nonce, is mined once at that price when mining
-// resumes, and the history shows it confirmed within the status checks' rounds. A network of the
+// resumes, and the history shows it confirmed within the status checks' rounds; two sends made
+// one after the other while mining is paused take two nonces and are both paid. A network of the
 // user's on the demo's second EVM node (chain 1337, offered by the
 // backend's EVM chain list) is added in the settings in advanced mode, and Add wallet makes a wallet
 // of it on the device. The node's token, added as a token of the user's, has the chain's balance; a
@@ -924,6 +925,50 @@ private slots:
             },
             90000, 300));
         qInfo() << "the replacement confirmed in the history" << minedAt.elapsed() << "ms after it was mined";
+    }
+
+    // Two sends made one after the other while the node's mining is paused, at the same level: the
+    // second takes the nonce after the first's, both wait in the pool side by side, and once mining
+    // resumes both are mined and each payee (a fresh address) holds what it was sent.
+    void twoSendsWhileMiningIsPausedAreBothPaid()
+    {
+        const std::optional<QJsonValue> stopped = nodeRpc(QStringLiteral("miner_stop"), {});
+        QVERIFY(stopped && stopped->toBool());
+        const ktest::RoadProgram program(window_);
+        const ktest::SendRoad road(program, [this](const QString& line) { return device(line); });
+        QVERIFY(program.selectCurrency(QStringLiteral("demo-two-header"), ktest::etherBlue));
+        const QStringList payees{ QStringLiteral("0x5b1c7d9e3f2a4b6c8d0e1f2a3b4c5d6e7f8a9b01"),
+            QStringLiteral("0x9e8d7c6b5a4f3e2d1c0b9a8f7e6d5c4b3a2f1e02") };
+        const int first = sentCount();
+        QStringList hashes;
+        for (int i = 0; i < payees.size(); ++i) {
+            const QString shot = QStringLiteral("demo-two-%1").arg(i + 1);
+            road.untilTheDeviceAsks(ktest::kEtherForm, ktest::etherBlue, payees.at(i), QStringLiteral("0.01"), password_, shot,
+                ktest::FeeLevel::Normal);
+            if (QTest::currentTestFailed())
+                return;
+            confirmedOnTheDevice(road, shot + QStringLiteral("-success"));
+            if (QTest::currentTestFailed())
+                return;
+            window_.key(QStringLiteral("Return"));
+            QTRY_VERIFY_WITH_TIMEOUT(!lastBroadcast().isEmpty() && !hashes.contains(lastBroadcast()) && lastBroadcast() != pendingHash_, 30000);
+            hashes << lastBroadcast();
+            const QJsonObject tx = backendDetails(hashes.last());
+            QCOMPARE(tx.value("nonce").toString().toInt(), first + i);
+            QCOMPARE(tx.value("confirmations").toString(), QStringLiteral("0"));
+        }
+        QCOMPARE(sentCount(), first);
+        const std::optional<QJsonValue> started = nodeRpc(QStringLiteral("miner_start"), {});
+        QVERIFY(started && started->toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(sentCount(), first + 2, 20000);
+        for (int i = 0; i < hashes.size(); ++i) {
+            const std::optional<QJsonValue> receipt = nodeRpc(QStringLiteral("eth_getTransactionReceipt"), { hashes.at(i) });
+            QVERIFY(receipt && receipt->isObject());
+            QCOMPARE(decimal(receipt->toObject().value("status")), QStringLiteral("1"));
+            const std::optional<QJsonValue> paid = nodeRpc(QStringLiteral("eth_getBalance"), { payees.at(i), QStringLiteral("latest") });
+            QVERIFY(paid);
+            QCOMPARE(decimal(*paid), QStringLiteral("10000000000000000"));
+        }
     }
 
     // A user-added network on the demo's second local EVM node: the advanced mode switched on in

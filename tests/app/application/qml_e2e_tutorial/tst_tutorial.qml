@@ -393,6 +393,43 @@ TestCase {
         chosenWithoutTutorial()
     }
 
+    // A welcome asked for while the device's row still read it as new (no PIN asked), which asks
+    // for its PIN by the time the welcome comes to show: skipped, the tutorial is over, and a later
+    // change of the device list (a firmware install's restart, another device) shows no error.
+    function test_7b_aWelcomeSkippedForASetUpDeviceEndsTheTutorial() {
+        var d = plugInAs(["version 3.3.0", "pin 1234"])
+        tryVerify(function() { return KtDevices.pinRequired(d) }, 20000, "the device asks for its PIN")
+        chosenWithoutTutorial()
+        tutorial.showTutorial(d)
+        wait(600)
+        verify(alert().state !== "Shown", UT.shownPopups())
+        compare(tutorial.currentActivePopup, null)
+        KtDevices.deviceConnectionChange(KtInfo.DCC_Changed, 0xFF)
+        KtDevices.deviceConnectionChange(KtInfo.DCC_Removed, d)
+        wait(800)
+        verify(!Globals.popupActive, UT.shownPopups())
+        compare(Globals.popupQueue.length, 0)
+    }
+
+    // A set-up device that asks for its PIN: once its PIN unlocks it, it gives its identifier and
+    // asks for no PIN, as a new device does; the locked screen, while the halves open and once they
+    // have, offers it no tutorial when its list is read again.
+    function test_7c_theDeviceBeingUnlockedGetsNone() {
+        var d = plugInAs(["version 3.3.0", "pin 1234", "idlocked on"])
+        chosenWithoutTutorial()
+        UT.unlockWithPin(testCase, screens, "1234")
+        compare(emulator.run("locked"), "no")
+        tryVerify(function() { return KtDevices.deviceID(d) !== -1 && !KtDevices.pinRequired(d) }, 20000, "the row read unlocked")
+        deviceList().manageTutorialWindow(0)
+        wait(800)
+        compare(tutorial.currentActivePopup, null)
+        verify(!Globals.popupActive, UT.shownPopups())
+        compare(Globals.popupQueue.length, 0)
+        Globals.switchView("locked")
+        tryCompare(Globals, "isLocaked", true, 20000)
+        tryVerify(function() { return emulator.run("locked") === "yes" }, 20000, "the PIN forgotten at the lock")
+    }
+
     // The device without a PIN gets its tutorial; its PIN is set while the tutorial runs (behind
     // the back of its row). The real set-PIN popup is refused (the device has a password now): the
     // tutorial ends with its words, no step comes back, and at the locked screen the device, its

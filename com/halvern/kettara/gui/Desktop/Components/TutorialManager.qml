@@ -29,16 +29,33 @@ Item {
 
     function showTutorial(deviceID) {
         ktDevices.tutorialDeviceID = deviceID
-        manager._track(Globals.popupAlert({
+        var welcome = null
+        var setUp = false
+        welcome = Globals.popupAlert({
             "titleText": qsTr("WELCOME"),
             "bodyText": qsTr("Thank you for your purchase of Kettara.<br><br> This tutorial will introduce you to the basic safety requirements for your Kettara crypto wallet. Kettara has many security features and one of the most fundamental is the <b>Global</b> password and pin. This password and pin is used to lock/encrypt the entire device."),
             "okButtonText": qsTr("Next"),
             "closable": false,
             "noButtons": false,
             "sequenced": true,
-            "showConditionFunction": function() { return manager.isNewDevice(deviceID) },
+            "showConditionFunction": function() {
+                if (manager.isNewDevice(deviceID))
+                    return true
+                // A device that asks for its PIN by the time its welcome comes to show (at once, or
+                // after waiting in the queue) has been set up, its row read again since the welcome
+                // was asked for: nothing is being configured, and the tutorial ends unseen. One whose
+                // identifier does not read stays pending, so that its going still ends the tutorial
+                // with its words.
+                if (KtDevices.deviceID(deviceID) !== -1) {
+                    setUp = true
+                    if (welcome !== null && manager.currentActivePopup === welcome)
+                        manager.currentActivePopup = null
+                }
+                return false
+            },
             "confirmCallback": function() { manager.showSecurityPopup(deviceID) }
-        }))
+        })
+        manager._track(setUp ? null : welcome)
     }
 
     function showSecurityPopup(deviceId) {

@@ -114,6 +114,18 @@ Rectangle {
 
     function role(row, name) { return row < 0 ? undefined : KtDevices.dataFromRow(row, name) }
 
+    // Whether an unlock of the device is under way or made (its PIN asked, its yes answering or
+    // opening the halves): a device whose global PIN was entered asks for none, as a new one does,
+    // yet it is set up.
+    function unlocking(device) {
+        var attempts = [pendingAttempt, closingAttempt, openingAttempt, openedAttempt]
+        for (var i = 0; i < attempts.length; ++i) {
+            if (attempts[i] && attempts[i].device == device && !attempts[i].removed)
+                return true
+        }
+        return false
+    }
+
     function wipePass() {
         if (mainWindow.pass !== "")
             KtApplication.wipe(mainWindow.pass)
@@ -653,7 +665,8 @@ Rectangle {
                             return
                         var row = mainWindow.rowAt(idx)
                         var device = mainWindow.role(row, "id")
-                        if (device === undefined || !tutorial.isNewDevice(device) || mainWindow.role(row, "viewOnly") === true)
+                        if (device === undefined || !tutorial.isNewDevice(device) || mainWindow.role(row, "viewOnly") === true
+                                || mainWindow.unlocking(device))
                             return
                         if (Globals.versionToInt(mainWindow.role(row, "version")) < 1002000)
                             return
