@@ -136,6 +136,47 @@ TestCase {
         checkScreen("portfolio", screens.unlocked, function (step) { LT.storeLanguage(testCase, step.code) }, 8)
     }
 
+    // The titles of a list's column headers, left to right.
+    function headerTitles(item) {
+        var titles = []
+        var children = item.children
+        for (var i = 0; i < children.length; ++i) {
+            if (UT.typeName(children[i]) === "KtTableHeaderItem" && children[i].title !== "")
+                titles.push(children[i].title)
+            titles = titles.concat(headerTitles(children[i]))
+        }
+        return titles
+    }
+
+    // The portfolio's list: its column headers, filled when the screen was made, take each language
+    // chosen after.
+    function test_2b_portfolioListHeaders() {
+        var portfolio = UT.ofType(screens.unlocked, "Portfolio")
+        verify(portfolio !== null && portfolio.visible)
+        var view = findChild(portfolio, "portfolioDataView")
+        var before = view.windowType
+        portfolio.setView(1)
+        var english = ["Currency ", "Network ", "Change ", "Value "]
+        tryVerify(function () { return headerTitles(view).length === english.length }, 5000, "the list's headers")
+        var codes = ["de", "zh", "en"]
+        for (var c = 0; c < codes.length; ++c) {
+            LT.storeLanguage(testCase, codes[c])
+            verify(quickFrames.next(screens.window.contentItem))
+            var shown = headerTitles(view)
+            compare(shown.length, english.length, codes[c] + ": " + shown.join("|"))
+            for (var h = 0; h < english.length; ++h) {
+                if (codes[c] === "en")
+                    compare(shown[h], english[h])
+                else
+                    verify(tables[codes[c]].exact[english[h]].indexOf(shown[h]) >= 0,
+                           codes[c] + ": \"" + shown[h] + "\" for \"" + english[h] + "\"")
+            }
+            if (codes[c] === "de")
+                SP.shotBothThemes(testCase, screens.window, "languages-portfolio-list-de")
+        }
+        portfolio.setView(before === 2 ? 1 : 0) // the list (2) or the tiles, as it was
+    }
+
     function closeSendDialog(dialog) {
         dialog.closable = true
         dialog.forceVisible = true

@@ -67,19 +67,25 @@ Item {
 
     ListModel {
         id: headerModel
+        // The titles in the language shown, by column name.
+        function titles() {
+            return { "Address": qsTr("Address"), "Description": qsTr("Wallet name"), "Staked": qsTr("More"),
+                     "Amount": qsTr("Amount"), "AmountFiat": qsTr("Amount fiat"), "additional": qsTr("Actions") }
+        }
         Component.onCompleted: {
+            var t = titles()
             append({ "name": "Icon", "translation": "", "tableSize": 20, "sort": "sortBySecured", "cellAlign": Text.AlignLeft })
-            append({ "name": "Address", "translation": qsTr("Address"), "tableSize": 310, "sort": "sortByAddress",
+            append({ "name": "Address", "translation": t.Address, "tableSize": 310, "sort": "sortByAddress",
                      "cellAlign": Text.AlignLeft })
-            append({ "name": "Description", "translation": qsTr("Wallet name"), "tableSize": 200, "sort": "sortByDescription",
+            append({ "name": "Description", "translation": t.Description, "tableSize": 200, "sort": "sortByDescription",
                      "cellAlign": Text.AlignLeft })
-            append({ "name": "Staked", "translation": qsTr("More"), "tableSize": 150, "sort": "sortByStake",
+            append({ "name": "Staked", "translation": t.Staked, "tableSize": 150, "sort": "sortByStake",
                      "cellAlign": Text.AlignLeft })
-            append({ "name": "Amount", "translation": qsTr("Amount"), "tableSize": 150, "sort": "sortByAmount",
+            append({ "name": "Amount", "translation": t.Amount, "tableSize": 150, "sort": "sortByAmount",
                      "cellAlign": Text.AlignRight })
-            append({ "name": "AmountFiat", "translation": qsTr("Amount fiat"), "tableSize": 120, "sort": "sortByAmountFiat",
+            append({ "name": "AmountFiat", "translation": t.AmountFiat, "tableSize": 120, "sort": "sortByAmountFiat",
                      "cellAlign": Text.AlignRight })
-            append({ "name": "additional", "translation": qsTr("Actions"), "tableSize": 400, "sort": "",
+            append({ "name": "additional", "translation": t.additional, "tableSize": 400, "sort": "",
                      "cellAlign": Text.AlignRight })
         }
     }

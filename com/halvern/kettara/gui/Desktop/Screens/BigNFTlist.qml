@@ -166,11 +166,16 @@ Item {
 
     ListModel {
         id: headerModel
+        // The titles in the language shown, by column name.
+        function titles() {
+            return { "Name": qsTr("Name "), "Network": qsTr("Network ") }
+        }
         Component.onCompleted: {
+            var t = titles()
             append({ "name": "Icon", "translation": "", "tableSize": 20, "sort": "", "cellAlign": Text.AlignLeft })
-            append({ "name": "Name", "translation": qsTr("Name "), "tableSize": 500, "sort": "sortByName",
+            append({ "name": "Name", "translation": t.Name, "tableSize": 500, "sort": "sortByName",
                      "cellAlign": Text.AlignLeft })
-            append({ "name": "Network", "translation": qsTr("Network "), "tableSize": 170, "sort": "sortByCurrency",
+            append({ "name": "Network", "translation": t.Network, "tableSize": 170, "sort": "sortByCurrency",
                      "cellAlign": Text.AlignRight })
         }
     }

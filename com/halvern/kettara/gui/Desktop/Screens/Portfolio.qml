@@ -280,15 +280,21 @@ Item {
 
     ListModel {
         id: headerModel
+        // The titles in the language shown, by column name.
+        function titles() {
+            return { "Currency": qsTr("Currency "), "Network": qsTr("Network "), "Change": qsTr("Change "),
+                     "Value": qsTr("Value ") }
+        }
         Component.onCompleted: {
+            var t = titles()
             append({ "name": "Icon", "translation": "", "tableSize": 20, "sort": "", "cellAlign": Text.AlignLeft })
-            append({ "name": "Currency", "translation": qsTr("Currency "), "tableSize": 200, "sort": "sortByCurrency",
+            append({ "name": "Currency", "translation": t.Currency, "tableSize": 200, "sort": "sortByCurrency",
                      "cellAlign": Text.AlignLeft })
-            append({ "name": "Network", "translation": qsTr("Network "), "tableSize": 200, "sort": "sortByNetwork",
+            append({ "name": "Network", "translation": t.Network, "tableSize": 200, "sort": "sortByNetwork",
                      "cellAlign": Text.AlignLeft })
-            append({ "name": "Change", "translation": qsTr("Change "), "tableSize": 50, "sort": "sortByChange",
+            append({ "name": "Change", "translation": t.Change, "tableSize": 50, "sort": "sortByChange",
                      "cellAlign": Text.AlignLeft })
-            append({ "name": "Value", "translation": qsTr("Value "), "tableSize": 200, "sort": "sortByValue",
+            append({ "name": "Value", "translation": t.Value, "tableSize": 200, "sort": "sortByValue",
                      "cellAlign": Text.AlignRight })
         }
     }

@@ -46,10 +46,28 @@ Item {
     // What an entry without a row is coloured: nothing.
     readonly property color noColour: "#00000000"
 
+    // A header model with titles() (the titles in the language shown, by column name) is titled
+    // again when the language changes: its rows were filled once, in the language of that moment.
+    function retitleHeaders() {
+        if (!tableHeaders || typeof tableHeaders.titles !== "function")
+            return
+        var titles = tableHeaders.titles()
+        for (var i = 0; i < tableHeaders.count; ++i) {
+            var title = titles[tableHeaders.get(i).name]
+            if (title !== undefined)
+                tableHeaders.setProperty(i, "translation", title)
+        }
+    }
+
     signal selectGraph(int type)
     signal deSelectGraph()
     signal sortSignal(string sort, bool a)
     signal selectNFT(string id, string nftName, string icon, string nftCat, bool busy)
+
+    Connections {
+        target: KtLanguages
+        function onLanguageChanged() { root.retitleHeaders() }
+    }
 
     function handleView() {
         ktIconView.visible = false
