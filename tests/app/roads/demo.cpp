@@ -1196,13 +1196,16 @@ private slots:
         QTest::qWait(1000);
         QVERIFY(program.selectCurrency(QStringLiteral("demo-height-again"), ktest::etherBlue));
         QTRY_VERIFY_WITH_TIMEOUT(answeredAt() >= height, 60000);
+        // The line tells of the network answers of the last minute: one answer that failed while
+        // the blocks were made reads "Delay" until it is a minute old, so the check waits out that
+        // minute. Answers that keep failing keep it so and fail the check.
         QVERIFY(program.waitForScreen(
             QStringLiteral("demo-height-after"),
             [&](const QImage& i) {
                 return road.card(i).first < 0 && panelMarks(i, program.size()) == before
                     && statusConnected(i);
             },
-            30000, 300));
+            90000, 300));
     }
 
     // The script ended (as Ctrl+C ends it): its profile is gone, and the user's HOME holds what it
