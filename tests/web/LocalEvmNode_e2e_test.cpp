@@ -4,7 +4,8 @@
 // used refused as a real node refuses it ("nonce too low", also nonce 0 of an account that has sent
 // before), while a first transaction's replacement at nonce 0 still replaces; refusals in the
 // node's own words; token balances by contract; the history of thousands of blocks the same, each
-// record with its confirmations counted to the newest block; a token's history.
+// record with its confirmations counted to the newest block; a token's history; every block asked
+// for made while the node makes empty blocks of its own.
 
 #include "web/HttpAsioClient.h"
 #include "web/HttpAsioClientMulti.h"
@@ -250,6 +251,22 @@ TEST_F(LocalEvmNode, TheHistoryOfThousandsOfBlocks)
             Lower(second.substr(2)) + " 0 1000000000 " + std::to_string(height - MinedIn(second) + 1),
             Lower(first.substr(2)) + " 0 1000000000 " + std::to_string(height - MinedIn(first) + 1) }));
     EXPECT_TRUE(BlockLists(MinedIn(first) + 1500, true).empty());
+}
+
+// Blocks asked for while the node makes an empty block every few milliseconds of its own: every one
+// of them is made, whichever request the miner takes first.
+TEST(LocalEvmNodeMiningOnItsOwn, EveryBlockAskedForIsMade)
+{
+    ktest::GanacheNode node(1337, KETTARA_SOURCE_DIR, 20);
+    const auto height = [&] {
+        rapidjson::Document number;
+        number.Parse(node.Rpc("eth_blockNumber", "[]").c_str());
+        return std::stoull(number.GetString(), nullptr, 16);
+    };
+    const uint64_t start = height();
+    for (int batch = 0; batch < 3; ++batch)
+        node.Rpc("evm_mine", R"([{"blocks":500}])");
+    EXPECT_GE(height(), start + 1500);
 }
 
 } // namespace
