@@ -1,7 +1,7 @@
 // The HTTPS fixture server answering a Bitcoin-family broadcast as the maker's backend does, with the
 // id of the transaction it was given ("txidOf"): a legacy transaction's double SHA-256, a
 // segregated-witness one's without its witness (BIP 143's example), nothing for a text that is no
-// transaction.
+// transaction; and its status of each transaction asked ("eachAsked").
 
 #include "web/HttpAsioClient.h"
 #include "web/HttpAsioClientMulti.h"
@@ -13,6 +13,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -27,7 +28,7 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << c.name;
 }
 
-class FixtureBroadcastReply : public ::testing::TestWithParam<Case> {
+class FixtureBackend : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -36,6 +37,10 @@ protected:
         ASSERT_TRUE(tamber::HttpAsioClientMulti::Instance()->Init());
         server->Route(R"("method":"POST","path":"/BTC/sendTransaction","reply":{"status":200,)"
                       R"("body":"{\"errorCode\":null,\"responseBody\":\"$txid\"}","txidOf":"hexStr"})");
+        server->Route(
+            R"("method":"POST","path":"/BTC/getTransactionStatus","reply":{"status":200,)"
+            R"("body":"{\"errorCode\":null,\"responseBody\":[{\"id\":\"\",\"txStatus\":\"inMempool\"}]}",)"
+            R"("eachAsked":{"request":"txHash","reply":"id"}})");
     }
     static void TearDownTestSuite()
     {
@@ -43,18 +48,40 @@ protected:
         delete server;
         server = nullptr;
     }
+    static std::string Answer(const std::string& path, const std::string& body)
+    {
+        const auto reply
+            = tamber::HttpAsioClient::OpenUrlSync(server->Url("good", path), body, "application/json", 30);
+        EXPECT_EQ(reply.status, 200);
+        return std::string(reply.body.begin(), reply.body.end());
+    }
     static ktest::HttpsFixture* server;
 };
 
-ktest::HttpsFixture* FixtureBroadcastReply::server = nullptr;
+ktest::HttpsFixture* FixtureBackend::server = nullptr;
+
+class FixtureBroadcastReply : public FixtureBackend, public ::testing::WithParamInterface<Case> { };
+
+// The status of each transaction asked ("eachAsked"), in the order asked, none when none was.
+TEST_F(FixtureBackend, AnswersTheStatusOfEachTransactionAsked)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { R"({"txHash":"ab12"})", R"([{"id":"ab12","txStatus":"inMempool"}])" },
+        { R"({"txHash":"ab12, CD34"})",
+            R"([{"id":"ab12","txStatus":"inMempool"},{"id":"CD34","txStatus":"inMempool"}])" },
+        { R"({"txHash":""})", "[]" },
+        { R"({"other":"ab12"})", "[]" },
+    };
+    for (const auto& [request, statuses] : cases)
+        EXPECT_EQ(Answer("/BTC/getTransactionStatus", request),
+            std::string(R"({"errorCode":null,"responseBody":)") + statuses + "}")
+            << request;
+}
 
 TEST_P(FixtureBroadcastReply, AnswersWithTheTransactionsId)
 {
     const Case& c = GetParam();
-    const auto reply = tamber::HttpAsioClient::OpenUrlSync(server->Url("good", "/BTC/sendTransaction"),
-        std::string(R"({"hexStr":")") + c.hex + R"(","version":30303})", "application/json", 30);
-    ASSERT_EQ(reply.status, 200);
-    EXPECT_EQ(std::string(reply.body.begin(), reply.body.end()),
+    EXPECT_EQ(Answer("/BTC/sendTransaction", std::string(R"({"hexStr":")") + c.hex + R"(","version":30303})"),
         std::string(R"({"errorCode":null,"responseBody":")") + c.id + "\"}");
 }
 

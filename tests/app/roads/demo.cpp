@@ -32,6 +32,7 @@
 #include "RoadProgram.h"
 #include "SendRoad.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -304,6 +305,27 @@ class DemoRoadTest : public QObject {
     {
         const QByteArray log = fixtureCommand("{\"cmd\":\"log\"}");
         return log.contains("\"log\"") && log.contains(text);
+    }
+    // The backend's answers of the last ms milliseconds that failed or took longer than 5 s, and
+    // its requests of that time not answered yet, told on the test's output: what a "Delay" of
+    // the network line was made of.
+    void tellFailedAnswers(qint64 ms) const
+    {
+        const qint64 since = QDateTime::currentMSecsSinceEpoch() - ms;
+        const QJsonArray log
+            = QJsonDocument::fromJson(fixtureCommand("{\"cmd\":\"log\"}")).object().value("log").toArray();
+        for (const QJsonValue& value : log) {
+            const QJsonObject entry = value.toObject();
+            const qint64 at = qint64(entry.value("at").toDouble());
+            const int status = entry.value("status").toInt(-1);
+            const int took = entry.value("ms").toInt(-1);
+            if (at >= since && (status < 200 || status >= 300 || took > 5000))
+                qInfo().noquote() << "backend answer"
+                                  << QDateTime::fromMSecsSinceEpoch(at).toString(Qt::ISODateWithMs)
+                                  << entry.value("method").toString() << entry.value("url").toString()
+                                  << (status < 0 ? QStringLiteral("not answered") : QString::number(status))
+                                  << took << "ms";
+        }
     }
     // A route of the demo's fixture server, added as the script adds its own; true once the
     // server took it.
@@ -1093,7 +1115,8 @@ private slots:
 
     // A Bitcoin send: 0.001 BTC to another address, from the demo's output of 0.0125 BTC (its
     // balance), confirmed on the device: "Success", the backend handed a transaction paying the
-    // receiver that amount, and the send heads Bitcoin's history panel, not yet confirmed.
+    // receiver that amount, and the send heads Bitcoin's history panel, not yet confirmed, as the
+    // backend answers when its status is asked; the network line reads "Connected".
     void bitcoinSendIsBroadcast()
     {
         const ktest::RoadProgram program(window_);
@@ -1132,6 +1155,32 @@ private slots:
                 return road.card(i).first < 0 && panelMarks(i, program.size()) == QLatin1String("S?");
             },
             30000, 300));
+        // The status rounds ask the backend about the send, which answers it waiting in the pool:
+        // the row stays unconfirmed and the network line "Connected".
+        const auto statusAnswered = [this] {
+            const QJsonArray asked = QJsonDocument::fromJson(fixtureCommand("{\"cmd\":\"log\"}"))
+                                         .object()
+                                         .value("log")
+                                         .toArray();
+            for (const QJsonValue& entry : asked)
+                if (entry.toObject().value("url")
+                        == QLatin1String("/api-live/blockChain/BTC/getTransactionStatus")
+                    && entry.toObject().contains(QLatin1String("status")))
+                    return entry.toObject().value("status").toInt();
+            return 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(statusAnswered() != 0, 90000);
+        QCOMPARE(statusAnswered(), 200);
+        const bool connected = program.waitForScreen(
+            QStringLiteral("demo-btc-status"),
+            [&](const QImage& i) {
+                return road.card(i).first < 0 && panelMarks(i, program.size()) == QLatin1String("S?")
+                    && statusConnected(i);
+            },
+            30000, 300);
+        if (!connected)
+            tellFailedAnswers(120000);
+        QVERIFY(connected);
     }
 
     // Thousands of blocks later (made at once with the node's evm_mine rather than waited for, a
@@ -1196,16 +1245,22 @@ private slots:
         QTest::qWait(1000);
         QVERIFY(program.selectCurrency(QStringLiteral("demo-height-again"), ktest::etherBlue));
         QTRY_VERIFY_WITH_TIMEOUT(answeredAt() >= height, 60000);
-        // The line tells of the network answers of the last minute: one answer that failed while
-        // the blocks were made reads "Delay" until it is a minute old, so the check waits out that
-        // minute. Answers that keep failing keep it so and fail the check.
-        QVERIFY(program.waitForScreen(
+        QString seen;
+        const bool settled = program.waitForScreen(
             QStringLiteral("demo-height-after"),
             [&](const QImage& i) {
-                return road.card(i).first < 0 && panelMarks(i, program.size()) == before
-                    && statusConnected(i);
+                const QString marks = panelMarks(i, program.size());
+                seen = QStringLiteral("card %1, rows %2, status %3")
+                           .arg(road.card(i).first)
+                           .arg(marks,
+                               statusConnected(i) ? QStringLiteral("Connected")
+                                                  : QStringLiteral("not Connected"));
+                return road.card(i).first < 0 && marks == before && statusConnected(i);
             },
-            90000, 300));
+            30000, 300);
+        if (!settled)
+            tellFailedAnswers(120000);
+        QVERIFY2(settled, qPrintable(seen + QStringLiteral(" (rows before ") + before + QLatin1Char(')')));
     }
 
     // The script ended (as Ctrl+C ends it): its profile is gone, and the user's HOME holds what it
