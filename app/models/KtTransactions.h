@@ -202,6 +202,8 @@ public:
     void keepInHistoryCache(KtInfo::WalletTypeE walletType, const QMap<QString, QList<transactionRowS>> &rowsByAddress);
     // The cached rows of the addresses of the type, whatever their age.
     QList<transactionRowS> cachedRowsOf(KtInfo::WalletTypeE walletType, const QStringList &addresses) const;
+    // Merges the kept rows the list lacks (the model lock held).
+    void showKeptRows(const QList<transactionRowS> &kept);
     // The mark "delegationBusy" of the Cardano wallet that sent a staking row.
     void setDelegationBusy(const transactionRowS &row, bool busy);
 

@@ -353,6 +353,22 @@ void KtTransactions::mergeCachedHistory(KtInfo::WalletTypeE walletType, const QS
     refreshAddresses(walletType, work.nftAddresses, 2, false);
 }
 
+void KtTransactions::showKeptRows(const QList<transactionRowS> &kept)
+{
+    // The kept rows the list lacks, as a page opened with them fresh would show them; a row the
+    // list has stays as it is (it may be newer than the cache).
+    if (kept.isEmpty())
+        return;
+    const RowMergeIndex shown(rows);
+    mergeWorkS back;
+    const mergeHooksS hooks = hooksOf(this, wallets, currencies);
+    for (const transactionRowS &row : kept) {
+        if (shown.find(row).isEmpty())
+            mergeRow(rows, shown, row, back, hooks);
+    }
+    appendRows(back.queued, false);
+}
+
 void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType, QStringList address,
                                           QList<transactionDataS> filledTransactions, QString sourceInfo)
 {
@@ -388,6 +404,13 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
 
     const bool merged = err == KtInfo::EC_NO_ERROR || err == KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED;
     if (merged && filledTransactions.isEmpty() && (code & kCustomTokenBit)) {
+        // A token's history that tells nothing keeps the rows known of it.
+        const QList<transactionRowS> kept = cachedRowsOf(type, own);
+        if (!kept.isEmpty()) {
+            QMutexLocker lock(&modelMutex);
+            showKeptRows(kept);
+            relinkExchangeRows(true, {});
+        }
         refreshAddresses(type, own, 0, false);
         finish();
         return;
@@ -542,17 +565,7 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
             historyAppendOnce(refresh, mergeRow(rows, index, row, work, hooks));
         refresh.append(appendRows(work.queued, true));
         emitRoleChanges(work.changedRoles);
-        // The kept rows the list lacks, as a page opened with them fresh would show them; a row
-        // the list has stays as it is (it may be newer than the cache).
-        if (!kept.isEmpty()) {
-            const RowMergeIndex shown(rows);
-            mergeWorkS back;
-            for (const transactionRowS &row : kept) {
-                if (shown.find(row).isEmpty())
-                    mergeRow(rows, shown, row, back, hooks);
-            }
-            appendRows(back.queued, false);
-        }
+        showKeptRows(kept);
         relinkExchangeRows(true, {});
     }
     refreshAddresses(type, refresh, 0, false);

@@ -453,6 +453,27 @@ private slots:
         QCOMPARE(shown(), QStringList({"H1 2 0 A"}));
     }
 
+    // A token's history that tells nothing (its explorer often knows no more), when the page opens
+    // with the cache stale, shows the token's rows again, as a network's empty answer does.
+    void emptyTokenAnswerKeepsItsRows()
+    {
+        const auto token = KtInfo::WalletTypeE(0x23000001);
+        QDateTime clock = QDateTime::currentDateTime();
+        start({{token, "0xab", {}}});
+        model->setClock([&clock] { return clock; });
+        answer(token, {"0xab"}, {record("0x11", {io("0xcd", 9)}, {io("0xab", 5)}, 6, 1)});
+        const QStringList good = shown();
+        QCOMPARE(good.size(), 1);
+
+        for (int hour = 0; hour < 2; ++hour) {
+            clock = clock.addSecs(3601);
+            // The library's own answer to the request: one without entries.
+            model->selectWallets(&selection->proxy, true);
+            QTRY_VERIFY(!model->refreshingTransactions());
+            QCOMPARE(shown(), good);
+        }
+    }
+
     // After a good answer, answers that fail (no reply, a body cut short or of no form: 0x6602),
     // that the backend refuses (an error code of its own: 0x6F00) or that come empty, once or many
     // in a row, with the transactions page and the side list opened between them (each selecting
