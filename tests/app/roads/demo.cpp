@@ -306,15 +306,31 @@ class DemoRoadTest : public QObject {
         const QByteArray log = fixtureCommand("{\"cmd\":\"log\"}");
         return log.contains("\"log\"") && log.contains(text);
     }
-    // The backend's answers of the last ms milliseconds that failed or took longer than 5 s, and
-    // its requests of that time not answered yet, told on the test's output: what a "Delay" of
-    // the network line was made of.
-    void tellFailedAnswers(qint64 ms) const
+    // The fixture server's request log, oldest first (each request's answer status and time once
+    // it was answered).
+    QJsonArray fixtureLog() const
     {
-        const qint64 since = QDateTime::currentMSecsSinceEpoch() - ms;
-        const QJsonArray log
-            = QJsonDocument::fromJson(fixtureCommand("{\"cmd\":\"log\"}")).object().value("log").toArray();
-        for (const QJsonValue& value : log) {
+        return QJsonDocument::fromJson(fixtureCommand("{\"cmd\":\"log\"}")).object().value("log").toArray();
+    }
+    // The status of the first answer the backend gave to a POST of path; 0 before one was given.
+    int firstAnswerStatus(const QString& path) const
+    {
+        for (const QJsonValue& value : fixtureLog()) {
+            const QJsonObject entry = value.toObject();
+            if (entry.value("url") == path && entry.contains(QLatin1String("status")))
+                return entry.value("status").toInt();
+        }
+        return 0;
+    }
+    // settled, after telling on the test's output, when it is false, the backend's answers of the
+    // last two minutes that failed or took longer than 5 s and its requests of that time not
+    // answered yet: what a "Delay" of the network line was made of.
+    bool settledOrTold(bool settled) const
+    {
+        if (settled)
+            return true;
+        const qint64 since = QDateTime::currentMSecsSinceEpoch() - 120000;
+        for (const QJsonValue& value : fixtureLog()) {
             const QJsonObject entry = value.toObject();
             const qint64 at = qint64(entry.value("at").toDouble());
             const int status = entry.value("status").toInt(-1);
@@ -326,6 +342,7 @@ class DemoRoadTest : public QObject {
                                   << (status < 0 ? QStringLiteral("not answered") : QString::number(status))
                                   << took << "ms";
         }
+        return false;
     }
     // A route of the demo's fixture server, added as the script adds its own; true once the
     // server took it.
@@ -1135,10 +1152,8 @@ private slots:
             return;
         window_.key(QStringLiteral("Return"));
         // The signed transaction the backend took: 100000 satoshi to the receiver's key hash.
-        const QJsonArray log
-            = QJsonDocument::fromJson(fixtureCommand("{\"cmd\":\"log\"}")).object().value("log").toArray();
         QStringList sent;
-        for (const QJsonValue& entry : log)
+        for (const QJsonValue& entry : fixtureLog())
             if (entry.toObject().value("url") == QLatin1String("/api-live/blockChain/BTC/sendTransaction"))
                 sent << QJsonDocument::fromJson(entry.toObject().value("body").toString().toUtf8())
                             .object()
@@ -1157,30 +1172,16 @@ private slots:
             30000, 300));
         // The status rounds ask the backend about the send, which answers it waiting in the pool:
         // the row stays unconfirmed and the network line "Connected".
-        const auto statusAnswered = [this] {
-            const QJsonArray asked = QJsonDocument::fromJson(fixtureCommand("{\"cmd\":\"log\"}"))
-                                         .object()
-                                         .value("log")
-                                         .toArray();
-            for (const QJsonValue& entry : asked)
-                if (entry.toObject().value("url")
-                        == QLatin1String("/api-live/blockChain/BTC/getTransactionStatus")
-                    && entry.toObject().contains(QLatin1String("status")))
-                    return entry.toObject().value("status").toInt();
-            return 0;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(statusAnswered() != 0, 90000);
-        QCOMPARE(statusAnswered(), 200);
-        const bool connected = program.waitForScreen(
+        const QString status = QStringLiteral("/api-live/blockChain/BTC/getTransactionStatus");
+        QTRY_VERIFY_WITH_TIMEOUT(firstAnswerStatus(status) != 0, 90000);
+        QCOMPARE(firstAnswerStatus(status), 200);
+        QVERIFY(settledOrTold(program.waitForScreen(
             QStringLiteral("demo-btc-status"),
             [&](const QImage& i) {
                 return road.card(i).first < 0 && panelMarks(i, program.size()) == QLatin1String("S?")
                     && statusConnected(i);
             },
-            30000, 300);
-        if (!connected)
-            tellFailedAnswers(120000);
-        QVERIFY(connected);
+            30000, 300)));
     }
 
     // Thousands of blocks later (made at once with the node's evm_mine rather than waited for, a
@@ -1246,21 +1247,20 @@ private slots:
         QVERIFY(program.selectCurrency(QStringLiteral("demo-height-again"), ktest::etherBlue));
         QTRY_VERIFY_WITH_TIMEOUT(answeredAt() >= height, 60000);
         QString seen;
-        const bool settled = program.waitForScreen(
+        const bool settled = settledOrTold(program.waitForScreen(
             QStringLiteral("demo-height-after"),
             [&](const QImage& i) {
+                const int card = road.card(i).first;
                 const QString marks = panelMarks(i, program.size());
-                seen = QStringLiteral("card %1, rows %2, status %3")
-                           .arg(road.card(i).first)
-                           .arg(marks,
-                               statusConnected(i) ? QStringLiteral("Connected")
-                                                  : QStringLiteral("not Connected"));
-                return road.card(i).first < 0 && marks == before && statusConnected(i);
+                const bool connected = statusConnected(i);
+                seen = QStringLiteral("card %1, rows %2 (%3 before), %4")
+                           .arg(card)
+                           .arg(marks, before,
+                               connected ? QStringLiteral("Connected") : QStringLiteral("not Connected"));
+                return card < 0 && marks == before && connected;
             },
-            30000, 300);
-        if (!settled)
-            tellFailedAnswers(120000);
-        QVERIFY2(settled, qPrintable(seen + QStringLiteral(" (rows before ") + before + QLatin1Char(')')));
+            30000, 300));
+        QVERIFY2(settled, qPrintable(seen));
     }
 
     // The script ended (as Ctrl+C ends it): its profile is gone, and the user's HOME holds what it
