@@ -216,8 +216,11 @@ private slots:
         const qint64 pressed = clock.elapsed();
         QTest::keyClick(&window, Qt::Key_A);
         QVERIFY(expired.wait(10 * minute));
-        // A coarse timer may fire up to 5 % of its interval early.
-        QVERIFY2(clock.elapsed() >= pressed + 5 * minute * 95 / 100, qPrintable(QString::number(clock.elapsed())));
+        // A coarse timer may fire up to 5 % of its interval early, and it and both readings of the
+        // clock round to whole milliseconds (seen a few milliseconds past the 5 %).
+        QVERIFY2(clock.elapsed() >= pressed + 5 * minute * 95 / 100 - 5,
+            qPrintable(
+                QStringLiteral("pressed at %1 ms, expired at %2 ms").arg(pressed).arg(clock.elapsed())));
         QCOMPARE(expired.count(), 1);
     }
 
