@@ -4,6 +4,7 @@
 #include "models/KtTransactions.h"
 
 #include "models/KtCurrencies.h"
+#include "models/KtTransactionParameters.h"
 #include "models/KtWallets.h"
 #include "models/HistoryMerge.h"
 #include "models/TransactionCacheFormat.h"
