@@ -1,0 +1,6 @@
+#include <string>
+
+std::size_t lengthOf(const std::string &text)
+{
+    return text.size();
+}
