@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray written = settingsjson::write(entries);
     QSettings::SettingsMap again;
     QStringList leftAgain;
-    if (!settingsjson::read(written, again, &leftAgain) || !leftAgain.isEmpty() || again.size() != entries.size()
-        || settingsjson::write(again) != written)
+    if (!settingsjson::read(written, again, &leftAgain) || !leftAgain.isEmpty()
+        || again.size() != entries.size() || settingsjson::write(again) != written)
         std::abort();
     return 0;
 }

@@ -371,12 +371,15 @@ void TamberLibData::logSettingsRead()
 {
     // The settings file is read before the log exists (the start's debug level is one of its
     // settings): what did not read is logged here. A member by its key alone, never its value.
-    for (const QString &kept : settingsjson::keptAside())
+    for (const QString& kept : settingsjson::keptAside())
         log_->onLogData(KtInfo::DL_Error,
-            QStringLiteral("Settings: the settings file did not read; the program started without it, kept as %1").arg(kept));
-    for (const QString &key : settingsjson::leftOut())
+            QStringLiteral(
+                "Settings: the settings file did not read; the program started without it, kept as %1")
+                .arg(kept));
+    for (const QString& key : settingsjson::leftOut())
         log_->onLogData(KtInfo::DL_Error,
-            QStringLiteral("Settings: the member \"%1\" of the settings file did not read and is left out").arg(key.left(200)));
+            QStringLiteral("Settings: the member \"%1\" of the settings file did not read and is left out")
+                .arg(key.left(200)));
 }
 
 void TamberLibData::onLogData(KtInfo::DebugLevelE level, const QString &message)

@@ -376,7 +376,7 @@ struct ReadNotes {
     QStringList leftOut;
 };
 
-ReadNotes &readNotes()
+ReadNotes& readNotes()
 {
     static ReadNotes notes;
     return notes;
@@ -397,7 +397,7 @@ bool isSpace(char c)
 }
 
 // Past the JSON string that starts at i (its opening quote); false when it does not end.
-bool skipString(const QByteArray &text, qsizetype &i)
+bool skipString(const QByteArray& text, qsizetype& i)
 {
     for (++i; i < text.size(); ++i) {
         if (text[i] == '\\') {
@@ -412,7 +412,7 @@ bool skipString(const QByteArray &text, qsizetype &i)
 
 // Past the JSON value that starts at i: a string, an object or an array whose brackets pair (at
 // any depth: the closers waiting are kept in a list, not on the call stack), or a scalar.
-bool skipValue(const QByteArray &text, qsizetype &i)
+bool skipValue(const QByteArray& text, qsizetype& i)
 {
     if (i >= text.size())
         return false;
@@ -421,7 +421,7 @@ bool skipValue(const QByteArray &text, qsizetype &i)
     if (text[i] != '{' && text[i] != '[') {
         const qsizetype start = i;
         while (i < text.size() && !isSpace(text[i]) && text[i] != ',' && text[i] != '}' && text[i] != ']'
-               && text[i] != '{' && text[i] != '[' && text[i] != '"' && text[i] != ':')
+            && text[i] != '{' && text[i] != '[' && text[i] != '"' && text[i] != ':')
             ++i;
         return i > start;
     }
@@ -449,7 +449,7 @@ bool skipValue(const QByteArray &text, qsizetype &i)
     return false;
 }
 
-bool splitMembers(const QByteArray &text, std::vector<MemberText> &members)
+bool splitMembers(const QByteArray& text, std::vector<MemberText>& members)
 {
     qsizetype i = 0;
     const auto space = [&] {
@@ -469,7 +469,7 @@ bool splitMembers(const QByteArray &text, std::vector<MemberText> &members)
             const qsizetype keyStart = i;
             if (i >= text.size() || text[i] != '"' || !skipString(text, i))
                 return false;
-            MemberText member{text.mid(keyStart, i - keyStart), {}};
+            MemberText member{ text.mid(keyStart, i - keyStart), {} };
             space();
             if (i >= text.size() || text[i] != ':')
                 return false;
@@ -497,7 +497,7 @@ bool splitMembers(const QByteArray &text, std::vector<MemberText> &members)
 }
 
 // One JSON text alone (a member's key or value): its value, or false when it does not parse.
-bool parseAlone(const QByteArray &json, QJsonValue &out)
+bool parseAlone(const QByteArray& json, QJsonValue& out)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson('[' + json + ']', &error);
@@ -510,16 +510,18 @@ bool parseAlone(const QByteArray &json, QJsonValue &out)
 bool readDevice(QIODevice &device, QSettings::SettingsMap &entries)
 {
     QStringList leftOut;
-    const QString name = qobject_cast<QFile *>(&device) ? qobject_cast<QFile *>(&device)->fileName() : QString();
+    const QString name
+        = qobject_cast<QFile*>(&device) ? qobject_cast<QFile*>(&device)->fileName() : QString();
     if (read(device.readAll(), entries, &leftOut)) {
         // Named by key alone: a value may be a secret.
-        ReadNotes &notes = readNotes();
+        ReadNotes& notes = readNotes();
         QMutexLocker locker(&notes.lock);
-        for (const QString &key : std::as_const(leftOut)) {
+        for (const QString& key : std::as_const(leftOut)) {
             if (notes.leftOut.contains(key))
                 continue;
             notes.leftOut.append(key);
-            qWarning().noquote() << QStringLiteral("Settings: the member \"%1\" of %2 does not read; it is left out")
+            qWarning().noquote() << QStringLiteral(
+                "Settings: the member \"%1\" of %2 does not read; it is left out")
                                         .arg(key.left(200), name);
         }
         return true;
@@ -531,8 +533,9 @@ bool readDevice(QIODevice &device, QSettings::SettingsMap &entries)
             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
         const bool moved = QFile::rename(file->fileName(), aside);
         const QString kept = moved ? aside : file->fileName();
-        qWarning().noquote() << QStringLiteral("Settings: %1 does not read; it is kept as %2").arg(file->fileName(), kept);
-        ReadNotes &notes = readNotes();
+        qWarning().noquote()
+            << QStringLiteral("Settings: %1 does not read; it is kept as %2").arg(file->fileName(), kept);
+        ReadNotes& notes = readNotes();
         QMutexLocker locker(&notes.lock);
         notes.keptAside.append(kept);
     }
@@ -568,14 +571,14 @@ QByteArray write(const QSettings::SettingsMap &entries)
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
 
-bool read(const QByteArray &text, QSettings::SettingsMap &entries, QStringList *leftOut)
+bool read(const QByteArray& text, QSettings::SettingsMap& entries, QStringList* leftOut)
 {
     entries.clear();
     if (leftOut)
         leftOut->clear();
     QSettings::SettingsMap parsed;
     QStringList left;
-    const auto take = [&](const QString &key, const QJsonValue &json) {
+    const auto take = [&](const QString& key, const QJsonValue& json) {
         QVariant value;
         if (key.isEmpty() || !decode(json, value, 0)) {
             parsed.remove(key);
@@ -599,7 +602,7 @@ bool read(const QByteArray &text, QSettings::SettingsMap &entries, QStringList *
         std::vector<MemberText> members;
         if (!splitMembers(text, members))
             return false;
-        for (const MemberText &member : members) {
+        for (const MemberText& member : members) {
             QJsonValue key;
             if (!parseAlone(member.key, key) || !key.isString())
                 return false;
@@ -618,14 +621,14 @@ bool read(const QByteArray &text, QSettings::SettingsMap &entries, QStringList *
 
 QStringList keptAside()
 {
-    ReadNotes &notes = readNotes();
+    ReadNotes& notes = readNotes();
     QMutexLocker locker(&notes.lock);
     return notes.keptAside;
 }
 
 QStringList leftOut()
 {
-    ReadNotes &notes = readNotes();
+    ReadNotes& notes = readNotes();
     QMutexLocker locker(&notes.lock);
     return notes.leftOut;
 }

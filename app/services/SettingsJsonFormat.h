@@ -32,7 +32,7 @@ QByteArray write(const QSettings::SettingsMap &entries);
 
 // The entries of a file's text; false (and no entries) when the text does not parse. The keys of
 // the members left out, in the order met, go to leftOut.
-bool read(const QByteArray &text, QSettings::SettingsMap &entries, QStringList *leftOut = nullptr);
+bool read(const QByteArray& text, QSettings::SettingsMap& entries, QStringList* leftOut = nullptr);
 
 // The settings files that this process found unreadable, each where it was kept (moved aside as
 // "<file>.unreadable-<time>", or its own path when it could not be moved), in the order met.

@@ -201,8 +201,8 @@ TEST_F(LocalEvmNode, GetNonceCountsTheSendersWaitingTransactions)
         bool pool;
         const char* nonce;
     };
-    for (const Case c : { Case { 0, true, "2" }, Case { 0, false, "2" }, Case { 1, true, "3" },
-             Case { 1, false, "2" }, Case { 2, true, "4" }, Case { 2, false, "2" } }) {
+    for (const Case c : { Case{ 0, true, "2" }, Case{ 0, false, "2" }, Case{ 1, true, "3" },
+             Case{ 1, false, "2" }, Case{ 2, true, "4" }, Case{ 2, false, "2" } }) {
         while (true) {
             rapidjson::Document pool;
             pool.Parse(Rpc("txpool_content", "[]").c_str());

@@ -242,9 +242,11 @@ private slots:
         const QStringList named = log.containing(QLatin1Char('"') + bad + QLatin1Char('"'));
         QCOMPARE(named.size(), 1);
         QVERIFY2(!named.first().contains(QStringLiteral("1e400")), qPrintable(named.first()));
-        QCOMPARE(settings.keptAside(), settingsjson::keptAside().isEmpty() ? QString() : settingsjson::keptAside().last());
+        QCOMPARE(settings.keptAside(),
+            settingsjson::keptAside().isEmpty() ? QString() : settingsjson::keptAside().last());
         QVERIFY(QDir(QFileInfo(config.file()).absolutePath())
-                    .entryList({QStringLiteral("Kettara.json.unreadable-*")}, QDir::Files).isEmpty());
+                    .entryList({ QStringLiteral("Kettara.json.unreadable-*") }, QDir::Files)
+                    .isEmpty());
     }
 
     // Device 255, a failing identifier, and switches between devices.

@@ -431,7 +431,7 @@ void installQuickRoot(QQmlEngine *engine, const TlApi &api, int logLevel)
     installQuickRoot(engine, api, logLevel, QByteArray());
 }
 
-void installQuickRoot(QQmlEngine *engine, const TlApi &api, int logLevel, const QByteArray &settingsText)
+void installQuickRoot(QQmlEngine* engine, const TlApi& api, int logLevel, const QByteArray& settingsText)
 {
     auto state = std::make_shared<QuickRoot>();
     state->home = std::make_unique<QTemporaryDir>();
@@ -442,7 +442,8 @@ void installQuickRoot(QQmlEngine *engine, const TlApi &api, int logLevel, const 
     if (!settingsText.isEmpty()) {
         const QString folder = home + QStringLiteral("/config/HALVERN");
         QFile file(folder + QStringLiteral("/Kettara.json"));
-        if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(settingsText) != settingsText.size())
+        if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)
+            || file.write(settingsText) != settingsText.size())
             qFatal("the test's settings file could not be written");
     }
     // The user's translation folder exists, as on a machine that has translations of its own, so

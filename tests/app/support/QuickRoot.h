@@ -60,6 +60,6 @@ void installQuickRoot(QQmlEngine *engine, const TlApi &api);
 void installQuickRoot(QQmlEngine *engine, const TlApi &api, int logLevel);
 // The same over a settings file that holds settingsText before anything reads it, as a user's
 // file the program finds at its start.
-void installQuickRoot(QQmlEngine *engine, const TlApi &api, int logLevel, const QByteArray &settingsText);
+void installQuickRoot(QQmlEngine* engine, const TlApi& api, int logLevel, const QByteArray& settingsText);
 
 } // namespace ktest

@@ -9,7 +9,7 @@
 
 #include <QByteArray>
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     ktest::installQuickRoot(engine, TlApi{}, KtInfo::DL_Extended,
         QByteArray("AppSettings/Fiat=USD\nprogramSettings/managedCredentials=secret words\n"));
