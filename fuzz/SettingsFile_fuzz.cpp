@@ -1,5 +1,6 @@
-// The settings file's reader: any text either parses or gives no entries; what parses writes back
-// to a text that reads back to the same entries.
+// The settings file's reader: any text either parses, with the members that do not read left out
+// and named, or gives no entries; what parses writes back to a text that reads back to the same
+// entries, none left out.
 #include "services/SettingsJsonFormat.h"
 
 #include <cstdlib>
@@ -8,15 +9,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
     QSettings::SettingsMap entries;
-    if (!settingsjson::read(text, entries)) {
-        if (!entries.isEmpty())
+    QStringList leftOut;
+    if (!settingsjson::read(text, entries, &leftOut)) {
+        if (!entries.isEmpty() || !leftOut.isEmpty())
             std::abort();
         return 0;
     }
+    for (const QString& key : leftOut)
+        if (entries.contains(key) || leftOut.count(key) != 1)
+            std::abort();
     const QByteArray written = settingsjson::write(entries);
     QSettings::SettingsMap again;
-    if (!settingsjson::read(written, again) || again.size() != entries.size()
-        || settingsjson::write(again) != written)
+    QStringList leftAgain;
+    if (!settingsjson::read(written, again, &leftAgain) || !leftAgain.isEmpty()
+        || again.size() != entries.size() || settingsjson::write(again) != written)
         std::abort();
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "services/KtDebugLog.h"
 #include "services/KtLibDeviceSource.h"
 #include "services/KtSettings.h"
+#include "services/SettingsJsonFormat.h"
 #include "types/KtAmount.h"
 #include "types/RootInstance.h"
 #include "types/Uint256Metatype.h"
@@ -86,6 +87,7 @@ TamberLibData::TamberLibData(QApplication *application, QQmlEngine *engine, KtIn
     registerIconFonts();
     registerTypes(registerModule);
     build(application, engine, api);
+    logSettingsRead();
     publishSingletons();
     startLinkChannel();
 }
@@ -363,6 +365,21 @@ void TamberLibData::appLoaded(const QByteArray &link)
 {
     if (application_)
         application_->onUrlOpened(link);
+}
+
+void TamberLibData::logSettingsRead()
+{
+    // The settings file is read before the log exists (the start's debug level is one of its
+    // settings): what did not read is logged here. A member by its key alone, never its value.
+    for (const QString& kept : settingsjson::keptAside())
+        log_->onLogData(KtInfo::DL_Error,
+            QStringLiteral(
+                "Settings: the settings file did not read; the program started without it, kept as %1")
+                .arg(kept));
+    for (const QString& key : settingsjson::leftOut())
+        log_->onLogData(KtInfo::DL_Error,
+            QStringLiteral("Settings: the member \"%1\" of the settings file did not read and is left out")
+                .arg(key.left(200)));
 }
 
 void TamberLibData::onLogData(KtInfo::DebugLevelE level, const QString &message)

@@ -107,6 +107,8 @@ private:
     void thisDeviceCallback(uint32_t message, void *data);
     void build(QApplication *application, QQmlEngine *engine, const TlApi &api);
     void publishSingletons();
+    // Logs what the start's reads of the settings file left out or kept aside.
+    void logSettingsRead();
     void unpublishSingletons();
     void startLinkChannel();
 

@@ -398,6 +398,12 @@ QString KtSettings::saveFailure() const
     return reportedFailure_;
 }
 
+QString KtSettings::keptAside() const
+{
+    const QStringList kept = settingsjson::keptAside();
+    return kept.isEmpty() ? QString() : kept.last();
+}
+
 QString KtSettings::fileName() const
 {
     QMutexLocker locker(&lock_);

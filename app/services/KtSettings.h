@@ -34,6 +34,10 @@ class KtSettings : public QObject
     // device"); empty while it holds every value. Values written meanwhile are in effect; each
     // later change, flush and the end of the program try to save them again.
     Q_PROPERTY(QString saveFailure READ saveFailure NOTIFY saveFailureChanged)
+    // Where this start kept a settings file that did not read (moved aside, whole, as
+    // "Kettara.json.unreadable-<time>"; the program then starts from no settings); empty when the
+    // file read. A member of the file that does not read alone is left out without a word here.
+    Q_PROPERTY(QString keptAside READ keptAside CONSTANT)
 
 public:
     // deviceSource may be null: "curDevice" then is an ordinary group.
@@ -50,6 +54,7 @@ public:
     // new one); true when the file holds every value written so far.
     bool flush();
     QString saveFailure() const;
+    QString keptAside() const;
     // The folder of the user's last save (a local path; empty before the first), for the start's
     // sweep of leftovers of saves cut short there. A local entry: never exported or imported.
     QString lastSaveFolder();

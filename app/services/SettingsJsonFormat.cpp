@@ -1,15 +1,20 @@
 #include "services/SettingsJsonFormat.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTimeZone>
 #include <QUrl>
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace settingsjson {
 
@@ -364,16 +369,175 @@ bool decode(const QJsonValue &json, QVariant &out, int depth)
     return true;
 }
 
+// What the reads of this process left behind, for the program to tell once it is up.
+struct ReadNotes {
+    QMutex lock;
+    QStringList keptAside;
+    QStringList leftOut;
+};
+
+ReadNotes& readNotes()
+{
+    static ReadNotes notes;
+    return notes;
+}
+
+// The file's top-level object split into its members' texts (each key's JSON text and its value's),
+// found without reading the values, so that a value the reader refuses (one nested deeper than it
+// goes, a number beyond a double) is one member that does not read rather than a file that does
+// not. False when the text is not one object of members.
+struct MemberText {
+    QByteArray key;
+    QByteArray value;
+};
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Past the JSON string that starts at i (its opening quote); false when it does not end.
+bool skipString(const QByteArray& text, qsizetype& i)
+{
+    for (++i; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            ++i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Past the JSON value that starts at i: a string, an object or an array whose brackets pair (at
+// any depth: the closers waiting are kept in a list, not on the call stack), or a scalar.
+bool skipValue(const QByteArray& text, qsizetype& i)
+{
+    if (i >= text.size())
+        return false;
+    if (text[i] == '"')
+        return skipString(text, i);
+    if (text[i] != '{' && text[i] != '[') {
+        const qsizetype start = i;
+        while (i < text.size() && !isSpace(text[i]) && text[i] != ',' && text[i] != '}' && text[i] != ']'
+            && text[i] != '{' && text[i] != '[' && text[i] != '"' && text[i] != ':')
+            ++i;
+        return i > start;
+    }
+    std::string closers;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            if (!skipString(text, i))
+                return false;
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            closers.push_back(c == '{' ? '}' : ']');
+        } else if (c == '}' || c == ']') {
+            if (closers.empty() || closers.back() != c)
+                return false;
+            closers.pop_back();
+            if (closers.empty()) {
+                ++i;
+                return true;
+            }
+        }
+        ++i;
+    }
+    return false;
+}
+
+bool splitMembers(const QByteArray& text, std::vector<MemberText>& members)
+{
+    qsizetype i = 0;
+    const auto space = [&] {
+        while (i < text.size() && isSpace(text[i]))
+            ++i;
+    };
+    space();
+    if (i >= text.size() || text[i] != '{')
+        return false;
+    ++i;
+    space();
+    if (i < text.size() && text[i] == '}') {
+        ++i;
+    } else {
+        while (true) {
+            space();
+            const qsizetype keyStart = i;
+            if (i >= text.size() || text[i] != '"' || !skipString(text, i))
+                return false;
+            MemberText member{ text.mid(keyStart, i - keyStart), {} };
+            space();
+            if (i >= text.size() || text[i] != ':')
+                return false;
+            ++i;
+            space();
+            const qsizetype valueStart = i;
+            if (!skipValue(text, i))
+                return false;
+            member.value = text.mid(valueStart, i - valueStart);
+            members.push_back(std::move(member));
+            space();
+            if (i < text.size() && text[i] == ',') {
+                ++i;
+                continue;
+            }
+            if (i < text.size() && text[i] == '}') {
+                ++i;
+                break;
+            }
+            return false;
+        }
+    }
+    space();
+    return i == text.size();
+}
+
+// One JSON text alone (a member's key or value): its value, or false when it does not parse.
+bool parseAlone(const QByteArray& json, QJsonValue& out)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson('[' + json + ']', &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
+        return false;
+    out = document.array().first();
+    return true;
+}
+
 bool readDevice(QIODevice &device, QSettings::SettingsMap &entries)
 {
-    if (read(device.readAll(), entries))
+    QStringList leftOut;
+    const QString name
+        = qobject_cast<QFile*>(&device) ? qobject_cast<QFile*>(&device)->fileName() : QString();
+    if (read(device.readAll(), entries, &leftOut)) {
+        // Named by key alone: a value may be a secret.
+        ReadNotes& notes = readNotes();
+        QMutexLocker locker(&notes.lock);
+        for (const QString& key : std::as_const(leftOut)) {
+            if (notes.leftOut.contains(key))
+                continue;
+            notes.leftOut.append(key);
+            qWarning().noquote() << QStringLiteral(
+                "Settings: the member \"%1\" of %2 does not read; it is left out")
+                                        .arg(key.left(200), name);
+        }
         return true;
+    }
     // A file that does not parse keeps its content: it is moved aside, and the store starts from
     // no entries rather than writing over it.
     if (auto *file = qobject_cast<QFile *>(&device)) {
         const QString aside = file->fileName() + QStringLiteral(".unreadable-")
             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
-        QFile::rename(file->fileName(), aside);
+        const bool moved = QFile::rename(file->fileName(), aside);
+        const QString kept = moved ? aside : file->fileName();
+        qWarning().noquote()
+            << QStringLiteral("Settings: %1 does not read; it is kept as %2").arg(file->fileName(), kept);
+        ReadNotes& notes = readNotes();
+        QMutexLocker locker(&notes.lock);
+        notes.keptAside.append(kept);
     }
     return false;
 }
@@ -407,23 +571,66 @@ QByteArray write(const QSettings::SettingsMap &entries)
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
 
-bool read(const QByteArray &text, QSettings::SettingsMap &entries)
+bool read(const QByteArray& text, QSettings::SettingsMap& entries, QStringList* leftOut)
 {
     entries.clear();
+    if (leftOut)
+        leftOut->clear();
+    QSettings::SettingsMap parsed;
+    QStringList left;
+    const auto take = [&](const QString& key, const QJsonValue& json) {
+        QVariant value;
+        if (key.isEmpty() || !decode(json, value, 0)) {
+            parsed.remove(key);
+            if (!left.contains(key))
+                left.append(key);
+            return;
+        }
+        parsed.insert(key, value);
+        left.removeAll(key);
+    };
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return false;
-    const QJsonObject file = document.object();
-    QSettings::SettingsMap parsed;
-    for (auto it = file.begin(); it != file.end(); ++it) {
-        QVariant value;
-        if (it.key().isEmpty() || !decode(it.value(), value, 0))
+    if (error.error == QJsonParseError::NoError) {
+        if (!document.isObject())
             return false;
-        parsed.insert(it.key(), value);
+        const QJsonObject file = document.object();
+        for (auto it = file.begin(); it != file.end(); ++it)
+            take(it.key(), it.value());
+    } else {
+        // Not one document the reader takes: the members it can tell apart, each read alone.
+        std::vector<MemberText> members;
+        if (!splitMembers(text, members))
+            return false;
+        for (const MemberText& member : members) {
+            QJsonValue key;
+            if (!parseAlone(member.key, key) || !key.isString())
+                return false;
+            QJsonValue value;
+            if (parseAlone(member.value, value))
+                take(key.toString(), value);
+            else
+                take(key.toString(), QJsonValue::Undefined);
+        }
     }
     entries = std::move(parsed);
+    if (leftOut)
+        *leftOut = std::move(left);
     return true;
+}
+
+QStringList keptAside()
+{
+    ReadNotes& notes = readNotes();
+    QMutexLocker locker(&notes.lock);
+    return notes.keptAside;
+}
+
+QStringList leftOut()
+{
+    ReadNotes& notes = readNotes();
+    QMutexLocker locker(&notes.lock);
+    return notes.leftOut;
 }
 
 } // namespace settingsjson

@@ -3127,6 +3127,10 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</source>
         <translation>Das Design „%1“ enthält einen Fehler vom Typ %2 in der Eigenschaft %3. Es wird auf das Standarddesign zurückgesetzt</translation>
     </message>
+    <message>
+        <source>Your settings could not be read, so the program started with its default settings. The old settings file is kept, unchanged, as %1</source>
+        <translation>Ihre Einstellungen konnten nicht gelesen werden, daher wurde das Programm mit seinen Standardeinstellungen gestartet. Die alte Einstellungsdatei ist unverändert aufbewahrt als %1</translation>
+    </message>
 </context>
 <context>
     <name>MobileInput</name>

@@ -3125,6 +3125,10 @@ Lower the amount or put additional funds in this wallet.</translation>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</source>
         <translation>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</translation>
     </message>
+    <message>
+        <source>Your settings could not be read, so the program started with its default settings. The old settings file is kept, unchanged, as %1</source>
+        <translation>Your settings could not be read, so the program started with its default settings. The old settings file is kept, unchanged, as %1</translation>
+    </message>
 </context>
 <context>
     <name>MobileInput</name>

@@ -3126,6 +3126,10 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</source>
         <translation>El tema &apos;%1&apos; contiene un error de tipo %2 en la propiedad %3. Se vuelve al tema predeterminado</translation>
     </message>
+    <message>
+        <source>Your settings could not be read, so the program started with its default settings. The old settings file is kept, unchanged, as %1</source>
+        <translation>No se pudo leer su configuración, por lo que el programa se inició con la configuración predeterminada. El archivo de configuración anterior se conserva, sin cambios, como %1</translation>
+    </message>
 </context>
 <context>
     <name>MobileInput</name>

@@ -3127,6 +3127,10 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</source>
         <translation>Le thème «&#xa0;%1&#xa0;» contient une erreur de type %2 dans la propriété %3. Retour au thème par défaut</translation>
     </message>
+    <message>
+        <source>Your settings could not be read, so the program started with its default settings. The old settings file is kept, unchanged, as %1</source>
+        <translation>Vos paramètres n'ont pas pu être lus : le programme a démarré avec ses paramètres par défaut. L'ancien fichier de paramètres est conservé, inchangé, sous %1</translation>
+    </message>
 </context>
 <context>
     <name>MobileInput</name>

@@ -3126,6 +3126,10 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</source>
         <translation>Tema &apos;%1&apos; sadrži pogrešku vrste %2 u svojstvu %3. Vraća se zadana tema</translation>
     </message>
+    <message>
+        <source>Your settings could not be read, so the program started with its default settings. The old settings file is kept, unchanged, as %1</source>
+        <translation>Vaše postavke nije bilo moguće pročitati pa je program pokrenut sa zadanim postavkama. Stara datoteka postavki sačuvana je nepromijenjena kao %1</translation>
+    </message>
 </context>
 <context>
     <name>MobileInput</name>

@@ -3125,6 +3125,10 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</source>
         <translation>Il tema &apos;%1&apos; contiene un errore di tipo %2 nella proprietà %3. Ripristino del tema predefinito</translation>
     </message>
+    <message>
+        <source>Your settings could not be read, so the program started with its default settings. The old settings file is kept, unchanged, as %1</source>
+        <translation>Non è stato possibile leggere le impostazioni, quindi il programma è stato avviato con le impostazioni predefinite. Il vecchio file delle impostazioni è conservato, invariato, come %1</translation>
+    </message>
 </context>
 <context>
     <name>MobileInput</name>

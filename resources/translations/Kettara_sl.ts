@@ -3127,6 +3127,10 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</source>
         <translation>Tema »%1« vsebuje napako vrste %2 pri lastnosti %3. Vrnjena je privzeta tema</translation>
     </message>
+    <message>
+        <source>Your settings could not be read, so the program started with its default settings. The old settings file is kept, unchanged, as %1</source>
+        <translation>Vaših nastavitev ni bilo mogoče prebrati, zato se je program zagnal s privzetimi nastavitvami. Stara datoteka z nastavitvami je shranjena nespremenjena kot %1</translation>
+    </message>
 </context>
 <context>
     <name>MobileInput</name>

@@ -3124,6 +3124,10 @@ Lower the amount or put additional funds in this wallet.</source>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</source>
         <translation>主题“%1”的属性 %3 存在 %2 类型的错误。正在恢复为默认主题</translation>
     </message>
+    <message>
+        <source>Your settings could not be read, so the program started with its default settings. The old settings file is kept, unchanged, as %1</source>
+        <translation>无法读取您的设置，因此程序已使用默认设置启动。旧的设置文件已原样保留为 %1</translation>
+    </message>
 </context>
 <context>
     <name>MobileInput</name>

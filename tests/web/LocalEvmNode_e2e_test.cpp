@@ -5,7 +5,8 @@
 // before), while a first transaction's replacement at nonce 0 still replaces; refusals in the
 // node's own words; token balances by contract; the history of thousands of blocks the same, each
 // record with its confirmations counted to the newest block; a token's history; every block asked
-// for made while the node makes empty blocks of its own.
+// for made while the node makes empty blocks of its own; the backend's nonce counting the sender's
+// transactions waiting in the pool while the miner is stopped.
 
 #include "web/HttpAsioClient.h"
 #include "web/HttpAsioClientMulti.h"
@@ -177,6 +178,57 @@ TEST_F(LocalEvmNode, ANonceTheSenderUsedIsTooLow)
         EXPECT_EQ(Rpc("eth_getTransactionByHash", "[\"" + hash + "\"]"), "null") << nonce;
     }
     EXPECT_EQ(Rpc("eth_getTransactionCount", "[\"" + Address(3) + "\",\"latest\"]"), "\"0x2\"");
+}
+
+// The backend's getNonce while the miner is stopped counts the sender's transactions waiting in
+// the pool (its highest waiting nonce + 1), or its mined ones when none waits; with "nonceCounts"
+// off, its mined ones only. Another sender's waiting transaction changes neither.
+TEST_F(LocalEvmNode, GetNonceCountsTheSendersWaitingTransactions)
+{
+    node->Command(R"({"cmd":"send","from":1,"to":")" + Address(2) + R"(","value":"1"})");
+    node->Command(R"({"cmd":"send","from":1,"to":")" + Address(2) + R"(","value":"1"})");
+    Rpc("miner_stop", "[]");
+    const auto nonce = [&](int account) {
+        const rapidjson::Document answer = Backend("getNonce", R"({"address":")" + Address(account) + "\"}");
+        EXPECT_TRUE(answer["errorCode"].IsNull());
+        return std::string(answer["responseBody"][0]["nonce"].GetString());
+    };
+    const auto counts = [&](bool pool) {
+        node->Command(std::string(R"({"cmd":"nonceCounts","pool":)") + (pool ? "true" : "false") + "}");
+    };
+    struct Case {
+        int waiting; // of account 1, at nonces 2, 3, ...
+        bool pool;
+        const char* nonce;
+    };
+    for (const Case c : { Case{ 0, true, "2" }, Case{ 0, false, "2" }, Case{ 1, true, "3" },
+             Case{ 1, false, "2" }, Case{ 2, true, "4" }, Case{ 2, false, "2" } }) {
+        while (true) {
+            rapidjson::Document pool;
+            pool.Parse(Rpc("txpool_content", "[]").c_str());
+            const auto& pending = pool["pending"];
+            const std::string key = Lower(Address(1));
+            const int held = pending.HasMember(key.c_str()) ? int(pending[key.c_str()].MemberCount()) : 0;
+            if (held >= c.waiting)
+                break;
+            const auto [raw, hash] = Sign(1, 2 + held, "1000000000");
+            ASSERT_TRUE(Broadcast(raw)["errorCode"].IsNull()) << hash;
+        }
+        counts(c.pool);
+        EXPECT_EQ(nonce(1), c.nonce) << c.waiting << " waiting, counting the pool: " << c.pool;
+        EXPECT_EQ(nonce(3), "0") << "a sender with nothing mined or waiting";
+    }
+    counts(true);
+    // A waiting transaction of account 3 counts for account 3 alone.
+    const auto [raw, hash] = Sign(3, 0, "1000000000");
+    ASSERT_TRUE(Broadcast(raw)["errorCode"].IsNull()) << hash;
+    EXPECT_EQ(nonce(3), "1");
+    EXPECT_EQ(nonce(1), "4");
+    // Mined, the same counts come from the chain.
+    Rpc("miner_start", "[]");
+    ASSERT_GT(MinedIn(hash), 0u);
+    EXPECT_EQ(nonce(1), "4");
+    EXPECT_EQ(Rpc("eth_getTransactionCount", "[\"" + Address(1) + "\",\"latest\"]"), "\"0x4\"");
 }
 
 // A refusal the backend endpoint passes on is the node's own message, as its JSON-RPC port gives

@@ -307,6 +307,27 @@ private slots:
         // The load asked for every wallet's balance; every request to the fixture failed (503, or
         // no route), the user networks' nodes answered.
         QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        // A node's answer that failed for the moment (on a loaded machine) is asked again on its
+        // own retry, the retry clock moved on, until both nodes' balances are in: what stays queued
+        // then is what the fixture fails every time.
+        const auto nodesAnswered = [&] {
+            int answered = 0;
+            for (int row = 0; row < p.wallets->rowCount(); ++row) {
+                const Type type = Type(p.value(row, KtWallets::WalletTypeRole).toUInt());
+                if (type != kNetA && type != kNetB)
+                    continue;
+                if (amountOf(p.value(row, KtWallets::FullAmountRole)).state != KtAmount::Valid)
+                    return false;
+                ++answered;
+            }
+            return answered >= 2;
+        };
+        for (int round = 0; round < 5 && !nodesAnswered(); ++round) {
+            *p.retryNow += 60000;
+            p.wallets->onBalanceRetryTimeout();
+            QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        }
+        QVERIFY(nodesAnswered());
         const int queued = p.wallets->pendingRetries();
         QVERIFY(queued >= 1);
         // The same failure again is not queued twice.

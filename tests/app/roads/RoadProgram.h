@@ -336,6 +336,44 @@ public:
     }
     // The window takes the keyboard (there is no window manager to give it).
     void focus() const { xdotool({ "windowfocus", "--sync", window_ }); }
+    // The text field at (x, y) clicked and text typed into it once it has taken the keyboard: its
+    // caret blinks on the field's line between left and right (at 1920 x 1080; waited for 3 s at
+    // most), and the text typed shows there within 3 s. A field that had not taken the keyboard
+    // (a loaded machine) is clicked again, emptied and typed into again, five times at most. False
+    // when the text never shows.
+    bool typeIntoField(int atX, int atY, int left, int right, const QString& text) const
+    {
+        const auto line
+            = [&](const QImage& a, const QImage& b) { return changed(a, b, left, atY - 9, right, atY + 9); };
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            focus();
+            clickAt(x(atX), y(atY));
+            QTest::qWait(300);
+            QElapsedTimer clock;
+            clock.start();
+            QImage last = grab();
+            while (clock.elapsed() < 3000) {
+                QTest::qWait(150);
+                const QImage now = grab();
+                if (line(last, now) > 0)
+                    break;
+                last = now;
+            }
+            key(QStringLiteral("ctrl+a"));
+            key(QStringLiteral("BackSpace"));
+            QTest::qWait(100);
+            const QImage before = grab();
+            type(text);
+            clock.restart();
+            do {
+                QTest::qWait(100);
+                // More than a caret's pixels: the typed characters.
+                if (line(before, grab()) > 60)
+                    return true;
+            } while (clock.elapsed() < 3000);
+        }
+        return false;
+    }
     void type(const QString& text) const { xdotool({ "type", "--delay", "30", text }); }
     void key(const QString& name) const { xdotool({ "key", name }); }
 

@@ -11,6 +11,9 @@
 #include "BackendRoutes.h"
 #include "RoadProgram.h"
 
+#include <rapidjson/document.h>
+
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -295,10 +298,8 @@ public:
                 shot + QStringLiteral("-password"), [this](const QImage& i) { return popupAt(i, 401, 686); },
                 20000, 300))
             return {};
-        program_.focus();
-        program_.clickAt(program_.x(940), program_.y(602));
-        QTest::qWait(300);
-        program_.type(password());
+        if (!program_.typeIntoField(940, 602, 690, 1180, password()))
+            return {};
         program_.key(QStringLiteral("Return"));
         if (emulator_.run(QStringLiteral("wait 1 30000")) != QLatin1String("ok"))
             return {};
@@ -373,10 +374,7 @@ public:
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-pools"), [this](const QImage& i) { return listRows(i) == 4; }, 20000,
             300));
-        program_.focus();
-        program_.clickAt(program_.x(923), program_.y(268));
-        QTest::qWait(300);
-        program_.type(QStringLiteral("road"));
+        QVERIFY(program_.typeIntoField(923, 268, 360, 900, QStringLiteral("road")));
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-pools-road"), [this](const QImage& i) { return listRows(i) == 2; }, 20000,
             300));
@@ -393,6 +391,7 @@ public:
             QStringLiteral("reg:%1,deleg:%1:%2,vote:%1:2:")
                 .arg(stakeHash_, QLatin1String(kClickedPool.hash)));
         // The chain takes the transaction.
+        statusAnswersBefore_ = statusAnswers();
         route(QStringLiteral("blockChain/ADA/getTransactionStatus"),
             QJsonArray{ QJsonObject{ { "id", read[0].toUpper() }, { "txStatus", "inBlockchain" } },
                 QJsonObject{ { "id", read[0] }, { "txStatus", "inBlockchain" } } });
@@ -402,12 +401,38 @@ public:
             20000, 300));
     }
 
+    // Waits, at most ms, until the backend has answered a question for Cardano's transaction
+    // status since the last delegation's was routed "inBlockchain": the program's check of its
+    // pending send, which comes 20 s after the send on its own timer (later on a loaded machine);
+    // until its answer the wallet's delegation is busy and its menu offers no Staking.
+    bool statusAnsweredSinceTheChainTookIt(int ms) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (statusAnswers() <= statusAnswersBefore_ && clock.elapsed() < ms)
+            QTest::qWait(200);
+        return statusAnswers() > statusAnswersBefore_;
+    }
+
 private:
+    // The backend's answers to questions for Cardano's transaction status so far.
+    int statusAnswers() const
+    {
+        int answered = 0;
+        const rapidjson::Document log = server_.Log();
+        for (const auto& entry : log.GetArray())
+            answered += entry.HasMember("url") && entry.HasMember("status")
+                && QString::fromUtf8(entry["url"].GetString())
+                    == QLatin1String("/api-live/blockChain/ADA/getTransactionStatus");
+        return answered;
+    }
+
     const RoadProgram& program_;
     const EmulatorProcess& emulator_;
     HttpsFixture& server_;
     QString shelley_; // the wallet's base address
     QString paymentHash_, stakeHash_; // its key hashes, in hex
+    mutable int statusAnswersBefore_ = 0;
 };
 
 } // namespace ktest

@@ -112,6 +112,9 @@ private slots:
     {
         // The chain now knows the stake key, delegated to the pool, abstaining.
         road_->routeStaking(true, ktest::StakingRoad::kClickedPool.hash, 2);
+        // The program has heard that the pool's delegation is in a block, which frees the wallet's
+        // Staking in its menu.
+        QVERIFY(road_->statusAnsweredSinceTheChainTookIt(120000));
         road_->menuEntry(QStringLiteral("staking-drep"), true, 538);
         if (QTest::currentTestFailed())
             return;

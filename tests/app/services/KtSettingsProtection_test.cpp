@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -196,6 +198,55 @@ private slots:
         in >> value;
         QCOMPARE(value, QVariant(QStringLiteral("mine")));
         QVERIFY(config.fileObject().contains(group + QStringLiteral("/sub/") + KtSettings::encodeData("count", key)));
+    }
+
+    // A member of a device's group that does not read (a number beyond a double in its place) is
+    // left out alone: the device's other settings and the plain ones read, and the log names the
+    // member's key, never its value.
+    void aBadMemberInADevicesGroupIsLeftOutAlone()
+    {
+        ConfigFolder config;
+        ScriptedDeviceSource source;
+        source.setId(1, QByteArray(16, '1'));
+        const QByteArray key = padded(QByteArray(16, '1'));
+        const QString group = KtSettings::deviceGroupName(key);
+        const QString bad = group + QLatin1Char('/') + KtSettings::encodeData("count", key);
+        {
+            KtSettings settings(&source);
+            source.select(1);
+            QVERIFY(settings.writeSetting(QStringLiteral("curDevice.name"), QStringLiteral("mine")));
+            QVERIFY(settings.writeSetting(QStringLiteral("curDevice.count"), 7));
+            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("USD")));
+            QVERIFY(settings.flush());
+        }
+        QFile file(config.file());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const QByteArray member = '"' + bad.toUtf8() + '"';
+        const qsizetype at = text.indexOf(member);
+        QVERIFY(at >= 0);
+        const qsizetype start = text.indexOf('{', at + member.size());
+        const qsizetype end = text.indexOf('}', start);
+        text.replace(start, end - start + 1, "1e400");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+
+        settingstest::WarningLog log;
+        KtSettings settings(&source);
+        source.select(1);
+        QCOMPARE(settings.readSetting(QStringLiteral("curDevice.name")).toString(), QStringLiteral("mine"));
+        QVERIFY(!settings.readSetting(QStringLiteral("curDevice.count")).isValid());
+        QCOMPARE(settings.readSetting(QStringLiteral("AppSettings.Fiat")).toString(), QStringLiteral("USD"));
+        const QStringList named = log.containing(QLatin1Char('"') + bad + QLatin1Char('"'));
+        QCOMPARE(named.size(), 1);
+        QVERIFY2(!named.first().contains(QStringLiteral("1e400")), qPrintable(named.first()));
+        QCOMPARE(settings.keptAside(),
+            settingsjson::keptAside().isEmpty() ? QString() : settingsjson::keptAside().last());
+        QVERIFY(QDir(QFileInfo(config.file()).absolutePath())
+                    .entryList({ QStringLiteral("Kettara.json.unreadable-*") }, QDir::Files)
+                    .isEmpty());
     }
 
     // Device 255, a failing identifier, and switches between devices.

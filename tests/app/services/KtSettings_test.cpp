@@ -211,14 +211,28 @@ private slots:
                  (QJsonObject{{QStringLiteral("type"), QStringLiteral("int")}, {QStringLiteral("value"), 1}}));
     }
 
+    // A file that is not JSON (nor one object of members) is kept aside whole, and the store says
+    // where (what the program tells the user at the start).
+    void unparsableFileMovedAside_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("not JSON") << QByteArray("AppSettings/x=not a number\n");
+        QTest::newRow("brackets that do not pair") << QByteArray("{\"AppSettings/x\": [\"not a number\"}}");
+        QTest::newRow("a list, not an object")
+            << QByteArray("[{\"type\": \"string\", \"value\": \"not a number\"}]");
+        QTest::newRow("cut short") << QByteArray(
+            "{\"AppSettings/x\": {\"type\": \"string\", \"value\": \"not a number");
+    }
+
     void unparsableFileMovedAside()
     {
+        QFETCH(QByteArray, text);
         ConfigFolder config;
         QDir().mkpath(QFileInfo(config.file()).absolutePath());
         {
             QFile file(config.file());
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("{\"AppSettings/x\": {\"type\": \"int\", \"value\": \"not a number\"}}");
+            file.write(text);
         }
         {
             KtSettings settings;
@@ -228,11 +242,92 @@ private slots:
         const QStringList aside = QDir(QFileInfo(config.file()).absolutePath())
                                       .entryList({QStringLiteral("Kettara.json.unreadable-*")}, QDir::Files);
         QCOMPARE(aside.size(), 1);
-        QFile kept(QFileInfo(config.file()).absolutePath() + QLatin1Char('/') + aside.first());
+        const QString keptPath = QFileInfo(config.file()).absolutePath() + QLatin1Char('/') + aside.first();
+        QFile kept(keptPath);
         QVERIFY(kept.open(QIODevice::ReadOnly));
-        QVERIFY(kept.readAll().contains("not a number"));
+        QCOMPARE(kept.readAll(), text);
+        QCOMPARE(settingsjson::keptAside().value(settingsjson::keptAside().size() - 1), keptPath);
         KtSettings again;
+        QCOMPARE(again.keptAside(), keptPath);
         QCOMPARE(again.readSetting(QStringLiteral("AppSettings.y")).toInt(), 2);
+    }
+
+    // One member that does not read is left out alone, named by its key (never its value) in the
+    // log; the rest of the file is kept, the file is not moved aside, and the next save drops
+    // that member.
+    void aMemberThatDoesNotReadIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("member");
+        const QByteArray deep(100000, '[');
+        QTest::newRow("a raw number beyond a double") << QStringLiteral("bad1") << QByteArray("1e400");
+        QTest::newRow("a typed number beyond a double")
+            << QStringLiteral("bad2") << QByteArray("{\"type\": \"double\", \"value\": -1e400}");
+        QTest::newRow("a list nested 100,000 deep")
+            << QStringLiteral("bad3") << deep + QByteArray(100000, ']');
+        QByteArray typed;
+        for (int i = 0; i < 70; ++i)
+            typed += "{\"type\": \"list\", \"value\": [";
+        typed += "{\"type\": \"int\", \"value\": 1}";
+        for (int i = 0; i < 70; ++i)
+            typed += "]}";
+        QTest::newRow("typed lists nested past 64 levels") << QStringLiteral("bad4") << typed;
+        QTest::newRow("a value not of its type")
+            << QStringLiteral("bad5") << QByteArray("{\"type\": \"int\", \"value\": \"secret words\"}");
+        QTest::newRow("strings with brackets and a number beyond a double")
+            << QStringLiteral("bad6") << QByteArray("[\"secret words ]}\\\"\", 1e400]");
+    }
+
+    void aMemberThatDoesNotReadIsLeftOut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, member);
+        ConfigFolder config;
+        QDir().mkpath(QFileInfo(config.file()).absolutePath());
+        {
+            QFile file(config.file());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"AppSettings/Fiat\": {\"type\": \"string\", \"value\": \"USD\"},\n"
+                       " \"AppSettings/IsEULAAccepted\": {\"type\": \"bool\", \"value\": true},\n"
+                       " \"programSettings/"
+                + name.toUtf8() + "\": " + member
+                + ",\n"
+                  " \"programSettings/count\": {\"type\": \"uint64\", \"value\": "
+                  "\"18446744073709551615\"}}\n");
+        }
+        const int keptBefore = settingsjson::keptAside().size();
+        {
+            settingstest::WarningLog log;
+            KtSettings settings;
+            QCOMPARE(
+                settings.readSetting(QStringLiteral("AppSettings.Fiat")).toString(), QStringLiteral("USD"));
+            QCOMPARE(settings.readSetting(QStringLiteral("AppSettings.IsEULAAccepted")).toBool(), true);
+            QCOMPARE(settings.readSetting(QStringLiteral("programSettings.count")).toULongLong(),
+                18446744073709551615ULL);
+            QVERIFY(!settings.readSetting(QStringLiteral("programSettings.") + name).isValid());
+            QCOMPARE(settings.keptAside(), keptBefore ? settingsjson::keptAside().last() : QString());
+            const QStringList named = log.containing(QStringLiteral("\"programSettings/%1\"").arg(name));
+            QCOMPARE(named.size(), 1);
+            QVERIFY2(!named.first().contains(QStringLiteral("secret"))
+                    && !named.first().contains(QStringLiteral("1e400")),
+                qPrintable(named.first()));
+            QVERIFY(settingsjson::leftOut().contains(QStringLiteral("programSettings/") + name));
+            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.y"), 2));
+        }
+        QCOMPARE(settingsjson::keptAside().size(), keptBefore);
+        QVERIFY(QDir(QFileInfo(config.file()).absolutePath())
+                    .entryList({ QStringLiteral("Kettara.json.unreadable-*") }, QDir::Files)
+                    .isEmpty());
+        const QJsonObject saved = config.fileObject();
+        QVERIFY(!saved.contains(QStringLiteral("programSettings/") + name));
+        QCOMPARE(saved.value(QStringLiteral("AppSettings/Fiat"))
+                     .toObject()
+                     .value(QStringLiteral("value"))
+                     .toString(),
+            QStringLiteral("USD"));
+        QCOMPARE(
+            saved.value(QStringLiteral("AppSettings/y")).toObject().value(QStringLiteral("value")).toInt(),
+            2);
     }
 
     void readTypes_data()

@@ -17,6 +17,7 @@
 #include "services/KtSettings.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
@@ -427,12 +428,24 @@ void installQuickRoot(QQmlEngine *engine, const TlApi &api)
 
 void installQuickRoot(QQmlEngine *engine, const TlApi &api, int logLevel)
 {
+    installQuickRoot(engine, api, logLevel, QByteArray());
+}
+
+void installQuickRoot(QQmlEngine* engine, const TlApi& api, int logLevel, const QByteArray& settingsText)
+{
     auto state = std::make_shared<QuickRoot>();
     state->home = std::make_unique<QTemporaryDir>();
     if (!state->home->isValid())
         qFatal("no temporary folder for the test's profile");
     const QString home = state->home->path();
     ktest::useProfileFolder(home);
+    if (!settingsText.isEmpty()) {
+        const QString folder = home + QStringLiteral("/config/HALVERN");
+        QFile file(folder + QStringLiteral("/Kettara.json"));
+        if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)
+            || file.write(settingsText) != settingsText.size())
+            qFatal("the test's settings file could not be written");
+    }
     // The user's translation folder exists, as on a machine that has translations of its own, so
     // that a translation a test drops in joins the language list.
     QDir().mkpath(KtLanguages::userFolder());

@@ -47,6 +47,7 @@
 //   runServing(program, args)    a program's standard output, while the event loop goes on (so it can
 //                                ask this process for the clipboard); empty when it fails
 
+class QByteArray;
 class QQmlEngine;
 struct TlApi;
 
@@ -57,5 +58,8 @@ void installQuickRoot(QQmlEngine *engine);
 void installQuickRoot(QQmlEngine *engine, const TlApi &api);
 // The same with the run's log at this level (KtInfo::DebugLevelE) rather than the most detailed.
 void installQuickRoot(QQmlEngine *engine, const TlApi &api, int logLevel);
+// The same over a settings file that holds settingsText before anything reads it, as a user's
+// file the program finds at its start.
+void installQuickRoot(QQmlEngine* engine, const TlApi& api, int logLevel, const QByteArray& settingsText);
 
 } // namespace ktest

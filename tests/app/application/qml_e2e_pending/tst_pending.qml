@@ -9,8 +9,9 @@ import "../qml_e2e_send/SendRoad.js" as SR
 // (the fixture server, which hands them to the node as the demo's does) and the node's miner
 // stopped, for a wallet of an account of the node that has sent nothing before:
 // - sends made one after the other while the earlier ones wait each take the next nonce, at the
-//   Normal and the High level, whether the backend's nonce counts the node's pool, its mined
-//   transactions only or answers zero; once mined, every payee is paid;
+//   Normal and the High level, whether the backend's nonce counts the node's pool (also a waiting
+//   transaction of another wallet of the account), its mined transactions only or answers zero;
+//   once mined, every payee is paid;
 // - a speed-up that the backend took but that never reached the miners while the send it
 //   replaces is mined: through a status answer held, one failed and the good ones, the row becomes
 //   the mined send (its id, its fee) within the rounds of the status checks, without the speed-up
@@ -102,10 +103,17 @@ TestCase {
         return -1
     }
 
+    // The backend's nonce of the sender as the node answers it now (its getNonce endpoint).
+    function backendNonce() {
+        var answer = JSON.parse(chain.backendCall("getNonce", JSON.stringify({ "address": "0x" + sender })))
+        return parseInt(answer.responseBody[0].nonce, 10)
+    }
+
     // Sends one after the other while the earlier ones wait, the backend's nonce as each row has
-    // it: counting the node's pool as a careful backend does, its mined transactions only, or zero.
-    // Each send takes the next nonce, at the Normal and the High level alike (a High send that took
-    // a waiting nonce would replace that payment); mined, each payee has been paid.
+    // it: counting the node's pool as a careful backend does (the sends waiting there, and one of
+    // another wallet of the account that the program never saw), its mined transactions only, or
+    // zero. Each send takes the next nonce, at the Normal and the High level alike (a High send
+    // that took a waiting nonce would replace that payment); mined, each payee has been paid.
     function test_a_sendsWhileOthersWait() {
         var start = SR.sentCount(sender)
         compare(balance(first), "0")
@@ -115,29 +123,45 @@ TestCase {
             { "nonces": "counting mined transactions only", "to": second, "level": 1 },
             { "nonces": "counting mined transactions only", "to": first, "level": 2 },
             { "nonces": "zero", "to": second, "level": 2 },
-            { "nonces": "counting the pool", "to": second, "level": 1 }
+            { "nonces": "counting the pool", "to": second, "level": 1 },
+            { "nonces": "counting the pool", "to": first, "level": 1, "otherWallet": true }
         ]
         var hashes = []
+        var next = start
         for (var i = 0; i < sends.length; ++i) {
             var s = sends[i]
+            var row = "send " + i + " (" + s.nonces + ", level " + s.level + ")"
+            if (s.otherWallet) {
+                // Another wallet of the account sends 1 wei to itself: it waits in the pool, and
+                // only the node knows of it.
+                var signed = JSON.parse(chain.command(JSON.stringify({ "cmd": "sign", "from": account, "to": "0x" + sender,
+                                                                       "value": "1", "nonce": next })))
+                compare(SR.rpc("eth_sendRawTransaction", JSON.stringify([signed.raw])).toLowerCase(), signed.hash.toLowerCase())
+                ++next
+            }
             SR.forward("getNonce")
             chain.command(JSON.stringify({ "cmd": "nonceCounts", "pool": s.nonces === "counting the pool" }))
-            if (s.nonces === "zero")
+            // The node's answer is the road the row drives: the pool's count differs from the
+            // mined one once anything waits.
+            if (s.nonces !== "zero")
+                compare(backendNonce(), s.nonces === "counting the pool" ? next : start, row + ": the backend's nonce")
+            else
                 backend.route("blockChain/ETH/getNonce", 200, backend.envelope(JSON.stringify([{ "from": "0x" + sender.toLowerCase(), "nonce": "0" }])), "")
             var asked = backend.requests("ETH/getNonce")
             var hash = sendAtLevel(s.to, s.level)
             verify(backend.requests("ETH/getNonce") > asked, "the backend asked for the nonce")
-            compare(pooledNonce(hash), start + i, "send " + i + " (" + s.nonces + ", level " + s.level + ")")
+            compare(pooledNonce(hash), next, row)
             hashes.push(hash)
+            ++next
         }
-        compare(SR.pending(sender).length, sends.length, "every send waits")
+        compare(SR.pending(sender).length, next - start, "every send waits")
         for (var h of hashes)
             compare(KtTransactions.dataFromRow(SR.rowOf(h), "status"), KtInfo.TS_Pending)
 
         verify(SR.rpc("miner_start"))
-        tryVerify(function () { return SR.sentCount(sender) === start + sends.length }, 20000, "all mined")
+        tryVerify(function () { return SR.sentCount(sender) === next }, 20000, "all mined")
         SR.rpc("evm_mine", JSON.stringify([{ "blocks": 5 }]))
-        compare(balance(first), "200000000000000000", "the first payee paid twice")
+        compare(balance(first), "300000000000000000", "the first payee paid three times")
         compare(balance(second), "300000000000000000", "the second payee paid three times")
         for (var mined of hashes)
             compare(parseInt(SR.rpc("eth_getTransactionReceipt", JSON.stringify([mined])).status, 16), 1, mined)

@@ -187,6 +187,7 @@ Window {
         restoreGeometry()
         KtApplication.refreshCaps()
         showLicences.input()
+        tellUnreadSettings()
         // Requests made before the window existed: their popups are made now, at once.
         var parked = Globals._parkedRequests.slice()
         for (var i = 0; i < parked.length; ++i)
@@ -218,6 +219,20 @@ Window {
             if (Globals.popupActive)
                 mainWindow.placePopups()
         }
+    }
+
+    // A settings file that did not read was kept aside whole, and the program started from no
+    // settings: the user is told where the old file is.
+    function tellUnreadSettings() {
+        if (KtSettings.keptAside === "")
+            return
+        Globals.popupAlert({
+            "inverted": false,
+            "closable": true,
+            "titleText": qsTr("ERROR"),
+            "bodyText": qsTr("Your settings could not be read, so the program started with its default settings. The old settings file is kept, unchanged, as %1")
+                        .arg(Globals.escapedPlainText(KtSettings.keptAside))
+        })
     }
 
     // Settings that cannot be saved stay in effect until the program ends; the user is told once,
