@@ -460,21 +460,30 @@ private slots:
     // chain, was replaced: a status answer that does not know it asks the account's history, and
     // the history's mined transaction at that nonce makes the row rejected, marked replaced (also
     // in its record), without the speed-up offer, tracked no more. A transaction at its nonce still
-    // waiting, one at another nonce or of another sender changes nothing.
+    // waiting, one at another nonce or of another sender changes nothing; nor does a token's or a
+    // collection's transfer row naming the account as the token's sender, whose nonce is that of
+    // the transaction's sender (a marketplace, an approved contract).
     void sendReplacedByAnotherOfItsNonce_data()
     {
         QTest::addColumn<QString>("listed"); // the history's entry: "<from> <nonce> <confirmations>"
+        QTest::addColumn<quint32>("list"); // the type whose history holds it
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("mined at its nonce") << "own 5 3" << true;
-        QTest::newRow("mined at its nonce, failed") << "own 5 0 failed" << true;
-        QTest::newRow("waiting at its nonce") << "own 5 0" << false;
-        QTest::newRow("mined at another nonce") << "own 4 3" << false;
-        QTest::newRow("another sender's at that nonce") << "other 5 3" << false;
+        const auto coin = quint32(KtInfo::WT_ethereum);
+        QTest::newRow("mined at its nonce") << "own 5 3" << coin << true;
+        QTest::newRow("mined at its nonce, failed") << "own 5 0 failed" << coin << true;
+        QTest::newRow("waiting at its nonce") << "own 5 0" << coin << false;
+        QTest::newRow("mined at another nonce") << "own 4 3" << coin << false;
+        QTest::newRow("another sender's at that nonce") << "other 5 3" << coin << false;
+        QTest::newRow("a token transfer at its nonce")
+            << "own 5 3" << quint32(KtInfo::WT_ethErc20Custom) << false;
+        QTest::newRow("a collection's transfer at its nonce")
+            << "own 5 3" << quint32(KtInfo::WT_ethErc721Custom) << false;
     }
 
     void sendReplacedByAnotherOfItsNonce()
     {
         QFETCH(QString, listed);
+        QFETCH(quint32, list);
         QFETCH(bool, replaced);
         Program p({int(KtInfo::WT_ethereum)});
         QVERIFY(p.filled);
@@ -516,8 +525,14 @@ private slots:
         entry.nonce = f[1].toULongLong();
         entry.confirmations = f[2].toULongLong();
         entry.status = f.value(3) == QLatin1String("failed") ? 3 : entry.confirmations > 0 ? 1 : 2;
-        emit p.lib.transactionsFilled(KtInfo::EC_NO_ERROR, p.currencies->typeWithAddress(KtInfo::WT_ethereum), {own, "0x" + own}, {entry},
-                                      QStringLiteral("src"));
+        const KtInfo::walletTypeWithAddressS listType = list == quint32(KtInfo::WT_ethereum)
+            ? p.currencies->typeWithAddress(KtInfo::WT_ethereum)
+            : KtInfo::walletTypeWithAddressS(
+                KtInfo::WalletTypeE(list), QStringLiteral("7770000000000000000000000000000000000777"));
+        if (list != quint32(KtInfo::WT_ethereum))
+            entry.inputs.front().detail = "7770000000000000000000000000000000000777";
+        emit p.lib.transactionsFilled(
+            KtInfo::EC_NO_ERROR, listType, { own, "0x" + own }, { entry }, QStringLiteral("src"));
         const QModelIndex row = p.model->index(p.model->rowsWithHash(QStringLiteral("0XAB01")).value(0, -1), 0);
         QVERIFY(row.isValid());
         QCOMPARE(row.data(KtTransactions::StatusRole).toUInt(), uint(replaced ? KtInfo::TS_Rejected : KtInfo::TS_Pending));
