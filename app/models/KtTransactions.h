@@ -351,6 +351,8 @@ private:
     // status checks, and every row and cached row of the chain becomes standing's (the history's
     // row of it, when given). No speed-up is offered on it.
     void settleChain(const QStringList &chain, const QString &standing, const transactionRowS *minedRow);
+    // The note and tag written on a chain's row go to the standing member's record (under cacheMutex).
+    void keepNotesOfChain(const QStringList& chain, const QString& standing, const transactionRowS* minedRow);
     // A waiting send whose nonce another mined transaction of the account took: rejected, replaced.
     void markReplaced(const QString &id);
     // The history of the record's account (its network's coin), so that a send that lost its nonce

@@ -461,6 +461,15 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
                 row.allHashes = QStringList{row.hash};
                 row.canSpeedup = false;
                 settleChain(chain, row.hash, &row);
+                {
+                    // What the user wrote on the chain's row, kept by the standing member's record.
+                    QMutexLocker cache(&cacheMutex);
+                    const auto kept = ledger.records.constFind(row.hash);
+                    if (kept != ledger.records.constEnd()) {
+                        row.description = kept->description;
+                        row.tag = kept->tag;
+                    }
+                }
                 for (const QString &id : chain) {
                     if (id.compare(row.hash, Qt::CaseInsensitive) != 0)
                         seen.insert(normalizeCaseForType(code, id));

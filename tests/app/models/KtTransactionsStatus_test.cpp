@@ -411,6 +411,85 @@ private slots:
         QCOMPARE(p.model->rowsWithHash(other.toUpper()).size(), 0);
     }
 
+    // What the user wrote on a speed-up chain's row (written on the original before its speed-up,
+    // on the newest after it, or changed there) stays with the row and its record whichever
+    // member the network mined, told by a status answer or by the history.
+    void notesStayWithTheChainsRow_data()
+    {
+        QTest::addColumn<QString>("written"); // "<description on the original>/<on the newest>"
+        QTest::addColumn<QString>("mined");
+        QTest::addColumn<bool>("history"); // the history lists the mined member, else a status answer
+        for (const bool history : { false, true }) {
+            const char* road = history ? "history" : "status";
+            for (const char* mined : { "AA01", "BB02" }) {
+                const QString at
+                    = QStringLiteral(" (%1, %2 mined)").arg(QLatin1String(road), QLatin1String(mined));
+                QTest::newRow(qPrintable("on the newest" + at)) << "/rent" << mined << history;
+                QTest::newRow(qPrintable("on the original" + at)) << "rent/" << mined << history;
+                QTest::newRow(qPrintable("on the original, changed on the newest" + at))
+                    << "old/rent" << mined << history;
+            }
+        }
+    }
+
+    void notesStayWithTheChainsRow()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, mined);
+        QFETCH(bool, history);
+        Program p({ 0 });
+        QDateTime now = start;
+        p.model->setClock([&now] { return now; });
+        auto write = [&p](const QString& text) {
+            if (text.isEmpty())
+                return;
+            const QModelIndex row = p.model->index(0, 0);
+            QVERIFY(p.model->setData(row, text, KtTransactions::DescriptionRole));
+            QVERIFY(p.model->setData(row, text + QStringLiteral("-tag"), KtTransactions::TagRole));
+        };
+        p.model->setPendingTransactionForTest(
+            QStringLiteral("AA01"), pendingRecord(QStringLiteral("BitCoin1"), start));
+        sent(p, "aa01");
+        write(written.section(u'/', 0, 0));
+        StoredTransaction replacement = pendingRecord(QStringLiteral("BitCoin1"), start);
+        replacement.fee = 400;
+        p.model->setPendingTransactionForTest(QStringLiteral("BB02"), replacement);
+        sent(p, "bb02", KtInfo::EC_NO_ERROR, false, QStringLiteral("AA01"));
+        QCOMPARE(p.model->rowCount(), 1);
+        QCOMPARE(p.model->index(0, 0).data(KtTransactions::HashRole).toString(), QStringLiteral("BB02"));
+        write(written.section(u'/', 1, 1));
+
+        now = start.addSecs(5 * 60);
+        if (history) {
+            transactionDataS listed;
+            listed.hash = mined.toLower().toStdString();
+            listed.inputs.push_back(transactionIoS{ "1Own", uint256_t(9000), "", "", 0, 0, 0 });
+            listed.outputs.push_back(transactionIoS{ "1Other", uint256_t(5000), "", "", 0, 0, 0 });
+            listed.confirmations = 1;
+            listed.status = 1;
+            p.model->selectWallets(nullptr);
+            emit p.lib.transactionsFilled(KtInfo::EC_NO_ERROR,
+                KtInfo::walletTypeWithAddressS(KtInfo::WT_bitCoin), { QStringLiteral("1Own") }, { listed },
+                QStringLiteral("src"));
+        } else {
+            QHash<QString, Status> answer;
+            for (const char* id : { "AA01", "BB02" })
+                answer.insert(QString::fromLatin1(id),
+                    QString::fromLatin1(id) == mined ? KtInfo::TS_Finished : KtInfo::TS_NonExistant);
+            emit p.lib.transactionStatusFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, answer);
+        }
+        QVERIFY(p.model->storedReplacementChains().isEmpty());
+        const QList<int> rows = p.model->rowsWithHash(mined);
+        QCOMPARE(rows.size(), 1);
+        const QModelIndex row = p.model->index(rows.first(), 0);
+        QCOMPARE(row.data(KtTransactions::DescriptionRole).toString(), QStringLiteral("rent"));
+        QCOMPARE(row.data(KtTransactions::TagRole).toString(), QStringLiteral("rent-tag"));
+        QVERIFY2(p.stored(mined).toString().startsWith(QStringLiteral("BitCoin1;;rent~~rent-tag;;")),
+            qPrintable(p.stored(mined).toString()));
+        const QString lost = mined == QLatin1String("AA01") ? QStringLiteral("BB02") : QStringLiteral("AA01");
+        QVERIFY(p.stored(lost).isNull());
+    }
+
     // While no member is in a block, the chain's row waits as long as any member may still be
     // mined: an answer that failed changes nothing, a member waiting keeps it pending even when
     // the newest is unknown past the half hour, and only a chain the network knows nothing of
