@@ -329,6 +329,10 @@ private:
     };
     KtInfo::ErrorCodeE prepareEvmSpeedup(const transactionRowS &row);
     KtInfo::ErrorCodeE prepareBitcoinSpeedup(const transactionRowS &row, const QString &source, QList<txInputS> *replaced);
+    // The wallet's outputs a replacement of the row's send may add to its inputs, in their order:
+    // not the replaced send's own outputs or inputs, nor those of the wallet's other waiting sends.
+    QList<KtLib::unspentTxS> replacementCandidates(
+        const transactionRowS& row, QList<KtLib::unspentTxS> available) const;
     StoredTransaction generatedRecord(KtInfo::WalletTypeE walletType, const QString &sourcePublicID) const;
     void completeTransactionCheck(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, const QString &address, bool exists);
     void showSentTransaction(const QString &id, const StoredTransaction &record, KtInfo::WalletTypeE recordType, const QStringList &hashes, bool speedup,

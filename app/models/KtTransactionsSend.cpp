@@ -15,6 +15,7 @@
 #include "types/SettingsKeyParts.h"
 #include "types/WalletTypeTable.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -258,18 +259,7 @@ KtInfo::ErrorCodeE KtTransactions::prepareBitcoinSpeedup(const transactionRowS &
     if (!parameters)
         return KtInfo::EC_COMMAND_NOT_ALLOWED;
     TPBitcoin *b = parameters->bitcoin();
-    QList<KtLib::unspentTxS> available = unspentOutputs.value(source);
-    // A replacement cannot spend the change of the transaction it replaces, and a node takes no
-    // replacement that adds an input not yet in a block: nor the outputs of the wallet's other
-    // sends still waiting.
-    available.removeIf([&row](const KtLib::unspentTxS &u) { return u.txId.compare(row.hash, Qt::CaseInsensitive) == 0; });
-    {
-        QMutexLocker cache(&cacheMutex);
-        available.removeIf([this, &row](const KtLib::unspentTxS &u) {
-            const auto record = ledger.records.constFind(normalizeCaseForType(quint32(row.walletType), u.txId));
-            return record != ledger.records.constEnd() && record->status == KtInfo::TS_Pending;
-        });
-    }
+    QList<KtLib::unspentTxS> available = replacementCandidates(row, unspentOutputs.value(source));
     const KtAmount needed = b->amount() + b->fee();
     QList<txInputS> inputs = row.inputs;
     if (inputs.isEmpty())
@@ -279,7 +269,6 @@ KtInfo::ErrorCodeE KtTransactions::prepareBitcoinSpeedup(const transactionRowS &
         if (in.txid.isEmpty())
             return KtInfo::EC_NO_INFORMATION_GIVEN;
         sum += in.amount;
-        available.removeIf([&in](const KtLib::unspentTxS &u) { return u.txId == in.txid && u.outputIndex == int(in.outputIndex); });
     }
     *replaced = inputs;
     while (sum < needed.value && !available.isEmpty()) {
@@ -301,6 +290,27 @@ KtInfo::ErrorCodeE KtTransactions::prepareBitcoinSpeedup(const transactionRowS &
         chosen.append(chosenOf(in));
     b->setInputs(chosen);
     return KtInfo::EC_NO_ERROR;
+}
+
+QList<KtLib::unspentTxS> KtTransactions::replacementCandidates(
+    const transactionRowS& row, QList<KtLib::unspentTxS> available) const
+{
+    // A replacement cannot spend the change of the transaction it replaces, and a node takes no
+    // replacement that adds an input not yet in a block: nor the outputs of the wallet's other
+    // sends still waiting. (The speed-up asks for the outputs in blocks only, so that none of
+    // another's transaction still waiting is among them.)
+    available.removeIf([&row](const KtLib::unspentTxS& u) {
+        return u.txId.compare(row.hash, Qt::CaseInsensitive) == 0
+            || std::any_of(row.inputs.cbegin(), row.inputs.cend(), [&u](const txInputS& in) {
+                   return in.txid == u.txId && in.outputIndex == quint32(u.outputIndex);
+               });
+    });
+    QMutexLocker cache(&cacheMutex);
+    available.removeIf([this, &row](const KtLib::unspentTxS& u) {
+        const auto record = ledger.records.constFind(normalizeCaseForType(quint32(row.walletType), u.txId));
+        return record != ledger.records.constEnd() && record->status == KtInfo::TS_Pending;
+    });
+    return available;
 }
 
 void KtTransactions::onUnsignedTransactionGenerated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray data,

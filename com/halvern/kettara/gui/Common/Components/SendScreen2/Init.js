@@ -239,8 +239,9 @@ var Init = class {
                 vars.maxAmountKtValue.number = vars.queryAmountConvert.number
             }
 
-            KtTransactions.fillUnspentTransactions(Globals.selectedWalletType, root.queryAddress,
-                                                   root.dialogType === PopupSend3.DialogType.Speedup)
+            // The outputs in blocks, also for a speed-up: a node takes no replacement that adds
+            // an output of a transaction still waiting.
+            KtTransactions.fillUnspentTransactions(Globals.selectedWalletType, root.queryAddress, false)
             Globals.moveSliderToPosition(1, "sendScreen")
 
             if (this.isSpeedup) {
@@ -420,8 +421,7 @@ var Init = class {
             }
         }
 
-        KtTransactions.fillUnspentTransactions(Globals.selectedWalletType, root.queryAddress,
-                                               root.dialogType === PopupSend3.DialogType.Speedup)
+        KtTransactions.fillUnspentTransactions(Globals.selectedWalletType, root.queryAddress, false)
         if (this.stop) {
             Functions.abortTransaction()
             throw new Error("ERROR: INIT=>setSpecialVarialbes failed! E: " + this.err)
