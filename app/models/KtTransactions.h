@@ -266,6 +266,11 @@ public:
     void addHistoryCacheForTest(const historyCacheEntryS &entry);
     int historyCacheSize() const;
     void setPendingTransactionForTest(const QString &id, const StoredTransaction &record);
+    // Settles a speed-up chain on a member as a status answer or the history does.
+    void settleChainForTest(const QStringList& chain, const QString& standing)
+    {
+        settleChain(chain, standing, nullptr);
+    }
     // Called on a send's answer once its record's write was refused, before the answer is told
     // or held back: lets a test bring the device's key in at that very point.
     void setAfterRefusedWriteForTest(std::function<void()> hook) { afterRefusedWrite_ = std::move(hook); }
@@ -286,6 +291,9 @@ signals:
     void transactionCheckStatus(KtInfo::TransactionErrorE status);
     void sourceInfoChanged();
     void transactionsCutoff(KtInfo::WalletTypeE walletType);
+    // A speed-up chain settled on the member the network mined: the rows of its other members
+    // became that one's.
+    void chainSettled(const QStringList& chain, const QString& standing);
     void addressExistsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString address, bool exists);
     void addressVerifiedFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QHash<QString, KtInfo::AddressVerifiedE> results);
     void exchangeDetailsFilled(KtInfo::ErrorCodeE err, QString exchangeID, KtInfo::WalletTypeE fromType, QString fromTypeExchange, QString fromPublicID,

@@ -474,17 +474,20 @@ void KtTransactions::settleChain(const QStringList &chain, const QString &standi
         }
         notifyRowsChanged(speedupRows, {CanSpeedupRole});
     }
-    QMutexLocker history(&historyMutex);
-    for (historyCacheEntryS &entry : historyCache) {
-        for (transactionRowS &cached : entry.rows) {
-            if (!chain.contains(cached.hash, Qt::CaseInsensitive))
-                continue;
-            QList<transactionRowS> one{cached};
-            ::updateChainRows(one, chain, standingRow(cached), nullptr);
-            cached = one.first();
-            cached.canSpeedup = false;
+    {
+        QMutexLocker history(&historyMutex);
+        for (historyCacheEntryS& entry : historyCache) {
+            for (transactionRowS& cached : entry.rows) {
+                if (!chain.contains(cached.hash, Qt::CaseInsensitive))
+                    continue;
+                QList<transactionRowS> one{ cached };
+                ::updateChainRows(one, chain, standingRow(cached), nullptr);
+                cached = one.first();
+                cached.canSpeedup = false;
+            }
         }
     }
+    emit chainSettled(chain, standing);
 }
 
 void KtTransactions::keepNotesOfChain(
