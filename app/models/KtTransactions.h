@@ -338,9 +338,10 @@ private:
     KtInfo::ErrorCodeE prepareEvmSpeedup(const transactionRowS &row);
     KtInfo::ErrorCodeE prepareBitcoinSpeedup(const transactionRowS &row, const QString &source, QList<txInputS> *replaced);
     // The wallet's outputs a replacement of the row's send may add to its inputs, in their order:
-    // not the replaced send's own outputs or inputs, nor those of the wallet's other waiting sends.
+    // only outputs in blocks where the list holds the waiting ones too; not the replaced send's own
+    // outputs or inputs, nor those of the wallet's other waiting sends.
     QList<KtLib::unspentTxS> replacementCandidates(
-        const transactionRowS& row, QList<KtLib::unspentTxS> available) const;
+        const transactionRowS& row, const QString& source, QList<KtLib::unspentTxS> available) const;
     StoredTransaction generatedRecord(KtInfo::WalletTypeE walletType, const QString &sourcePublicID) const;
     void completeTransactionCheck(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, const QString &address, bool exists);
     void showSentTransaction(const QString &id, const StoredTransaction &record, KtInfo::WalletTypeE recordType, const QStringList &hashes, bool speedup,
@@ -437,6 +438,12 @@ private:
     QPointer<QAbstractItemModel> walletModel;
     QList<QMetaObject::Connection> walletModelConnections;
     QMap<QString, QList<KtLib::unspentTxS>> unspentOutputs;
+    // A Bitcoin-family request with the waiting transactions' outputs asks for those in blocks
+    // first (the backend's answers tell no confirmations): the outputs in blocks by wallet address,
+    // and by the addresses asked the requests in flight, true while the outputs in blocks are
+    // awaited (the whole list is asked for next), false while the whole list is.
+    QMap<QString, QList<KtLib::unspentTxS>> blockOutputs;
+    QMap<QString, QPair<KtInfo::WalletTypeE, bool>> wholeListAfter;
     QAtomicInt refreshCount;
     // History requests still awaited: an equal request adds nothing to the count.
     QList<QPair<KtInfo::walletTypeWithAddressS, QStringList>> awaitedHistory;

@@ -153,7 +153,7 @@ KtAmount KtTransactions::speedupLeastFee(uchar device, KtInfo::WalletTypeE walle
         originalOutputs.append(change);
     // The replacement spends the replaced one's inputs and, where they do not cover the amount and
     // the fee, the outputs the speed-up may add, in their order, as it picks them.
-    available = replacementCandidates(row, available);
+    available = replacementCandidates(row, source, available);
     const std::uint64_t originalSize = sizeOf(inputs, originalOutputs);
     const uint256_t originalFee(std::uint64_t(row.fee));
     for (;;) {

@@ -259,7 +259,7 @@ KtInfo::ErrorCodeE KtTransactions::prepareBitcoinSpeedup(const transactionRowS &
     if (!parameters)
         return KtInfo::EC_COMMAND_NOT_ALLOWED;
     TPBitcoin *b = parameters->bitcoin();
-    QList<KtLib::unspentTxS> available = replacementCandidates(row, unspentOutputs.value(source));
+    QList<KtLib::unspentTxS> available = replacementCandidates(row, source, unspentOutputs.value(source));
     const KtAmount needed = b->amount() + b->fee();
     QList<txInputS> inputs = row.inputs;
     if (inputs.isEmpty())
@@ -293,18 +293,28 @@ KtInfo::ErrorCodeE KtTransactions::prepareBitcoinSpeedup(const transactionRowS &
 }
 
 QList<KtLib::unspentTxS> KtTransactions::replacementCandidates(
-    const transactionRowS& row, QList<KtLib::unspentTxS> available) const
+    const transactionRowS& row, const QString& source, QList<KtLib::unspentTxS> available) const
 {
     // A replacement cannot spend the change of the transaction it replaces, and a node takes no
-    // replacement that adds an input not yet in a block: nor the outputs of the wallet's other
-    // sends still waiting. (The speed-up asks for the outputs in blocks only, so that none of
-    // another's transaction still waiting is among them.)
+    // replacement that adds an input not yet in a block: nor an output of another's transaction
+    // still waiting, nor those of the wallet's other sends still waiting.
     available.removeIf([&row](const KtLib::unspentTxS& u) {
         return u.txId.compare(row.hash, Qt::CaseInsensitive) == 0
             || std::any_of(row.inputs.cbegin(), row.inputs.cend(), [&u](const txInputS& in) {
                    return in.txid == u.txId && in.outputIndex == quint32(u.outputIndex);
                });
     });
+    // A list with the waiting outputs came with the outputs in blocks: those alone join (an own
+    // send's record may read waiting until its next status round after it was mined).
+    const auto inBlocks = blockOutputs.constFind(source);
+    if (inBlocks != blockOutputs.constEnd()) {
+        available.removeIf([&inBlocks](const KtLib::unspentTxS& u) {
+            return std::none_of(inBlocks->cbegin(), inBlocks->cend(), [&u](const KtLib::unspentTxS& b) {
+                return b.txId.compare(u.txId, Qt::CaseInsensitive) == 0 && b.outputIndex == u.outputIndex;
+            });
+        });
+        return available;
+    }
     QMutexLocker cache(&cacheMutex);
     available.removeIf([this, &row](const KtLib::unspentTxS& u) {
         const auto record = ledger.records.constFind(normalizeCaseForType(quint32(row.walletType), u.txId));

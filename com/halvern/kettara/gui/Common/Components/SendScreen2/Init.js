@@ -239,9 +239,8 @@ var Init = class {
                 vars.maxAmountKtValue.number = vars.queryAmountConvert.number
             }
 
-            // The outputs in blocks, also for a speed-up: a node takes no replacement that adds
-            // an output of a transaction still waiting.
-            KtTransactions.fillUnspentTransactions(Globals.selectedWalletType, root.queryAddress, false)
+            KtTransactions.fillUnspentTransactions(Globals.selectedWalletType, root.queryAddress,
+                root.dialogType === PopupSend3.DialogType.Speedup)
             Globals.moveSliderToPosition(1, "sendScreen")
 
             if (this.isSpeedup) {
@@ -421,7 +420,8 @@ var Init = class {
             }
         }
 
-        KtTransactions.fillUnspentTransactions(Globals.selectedWalletType, root.queryAddress, false)
+        KtTransactions.fillUnspentTransactions(
+            Globals.selectedWalletType, root.queryAddress, root.dialogType === PopupSend3.DialogType.Speedup)
         if (this.stop) {
             Functions.abortTransaction()
             throw new Error("ERROR: INIT=>setSpecialVarialbes failed! E: " + this.err)
