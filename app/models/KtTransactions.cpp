@@ -392,6 +392,8 @@ void KtTransactions::onCurrentDeviceChanged(uchar id)
             statusCheckIds.clear();
         }
         unspentOutputs.clear();
+        blockOutputs.clear();
+        wholeListAfter.clear();
         transactionChecks.clear();
         return;
     }
@@ -919,6 +921,18 @@ void KtTransactions::onUnspentTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo:
             key = wallets->data(wallets->index(row, 0), KtWallets::kPublicAddressRole).toString();
             break;
         }
+    }
+    const auto whole = wholeListAfter.find(address);
+    if (whole != wholeListAfter.end() && whole->first == walletType) {
+        if (whole->second && lib) {
+            // The outputs in blocks came first; the whole list, with the waiting ones, follows.
+            whole->second = false;
+            blockOutputs.insert(
+                key, err == KtInfo::EC_NO_ERROR ? newUnspentTransactions : QList<KtLib::unspentTxS>());
+            lib->UnspentTransactions(walletType, address, true);
+            return;
+        }
+        wholeListAfter.erase(whole);
     }
     const int count = int(newUnspentTransactions.size());
     unspentOutputs.insert(key, newUnspentTransactions);

@@ -266,6 +266,11 @@ public:
     void addHistoryCacheForTest(const historyCacheEntryS &entry);
     int historyCacheSize() const;
     void setPendingTransactionForTest(const QString &id, const StoredTransaction &record);
+    // Settles a speed-up chain on a member as a status answer or the history does.
+    void settleChainForTest(const QStringList& chain, const QString& standing)
+    {
+        settleChain(chain, standing, nullptr);
+    }
     // Called on a send's answer once its record's write was refused, before the answer is told
     // or held back: lets a test bring the device's key in at that very point.
     void setAfterRefusedWriteForTest(std::function<void()> hook) { afterRefusedWrite_ = std::move(hook); }
@@ -286,6 +291,9 @@ signals:
     void transactionCheckStatus(KtInfo::TransactionErrorE status);
     void sourceInfoChanged();
     void transactionsCutoff(KtInfo::WalletTypeE walletType);
+    // A speed-up chain settled on the member the network mined: the rows of its other members
+    // became that one's.
+    void chainSettled(const QStringList& chain, const QString& standing);
     void addressExistsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString address, bool exists);
     void addressVerifiedFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QHash<QString, KtInfo::AddressVerifiedE> results);
     void exchangeDetailsFilled(KtInfo::ErrorCodeE err, QString exchangeID, KtInfo::WalletTypeE fromType, QString fromTypeExchange, QString fromPublicID,
@@ -329,6 +337,11 @@ private:
     };
     KtInfo::ErrorCodeE prepareEvmSpeedup(const transactionRowS &row);
     KtInfo::ErrorCodeE prepareBitcoinSpeedup(const transactionRowS &row, const QString &source, QList<txInputS> *replaced);
+    // The wallet's outputs a replacement of the row's send may add to its inputs, in their order:
+    // only outputs in blocks where the list holds the waiting ones too; not the replaced send's own
+    // outputs or inputs, nor those of the wallet's other waiting sends.
+    QList<KtLib::unspentTxS> replacementCandidates(
+        const transactionRowS& row, const QString& source, QList<KtLib::unspentTxS> available) const;
     StoredTransaction generatedRecord(KtInfo::WalletTypeE walletType, const QString &sourcePublicID) const;
     void completeTransactionCheck(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, const QString &address, bool exists);
     void showSentTransaction(const QString &id, const StoredTransaction &record, KtInfo::WalletTypeE recordType, const QStringList &hashes, bool speedup,
@@ -351,6 +364,8 @@ private:
     // status checks, and every row and cached row of the chain becomes standing's (the history's
     // row of it, when given). No speed-up is offered on it.
     void settleChain(const QStringList &chain, const QString &standing, const transactionRowS *minedRow);
+    // The note and tag written on a chain's row go to the standing member's record (under cacheMutex).
+    void keepNotesOfChain(const QStringList& chain, const QString& standing, const transactionRowS* minedRow);
     // A waiting send whose nonce another mined transaction of the account took: rejected, replaced.
     void markReplaced(const QString &id);
     // The history of the record's account (its network's coin), so that a send that lost its nonce
@@ -423,6 +438,12 @@ private:
     QPointer<QAbstractItemModel> walletModel;
     QList<QMetaObject::Connection> walletModelConnections;
     QMap<QString, QList<KtLib::unspentTxS>> unspentOutputs;
+    // A Bitcoin-family request with the waiting transactions' outputs asks for those in blocks
+    // first (the backend's answers tell no confirmations): the outputs in blocks by wallet address,
+    // and by the addresses asked the requests in flight, true while the outputs in blocks are
+    // awaited (the whole list is asked for next), false while the whole list is.
+    QMap<QString, QList<KtLib::unspentTxS>> blockOutputs;
+    QMap<QString, QPair<KtInfo::WalletTypeE, bool>> wholeListAfter;
     QAtomicInt refreshCount;
     // History requests still awaited: an equal request adds nothing to the count.
     QList<QPair<KtInfo::walletTypeWithAddressS, QStringList>> awaitedHistory;

@@ -139,19 +139,21 @@ KtAmount KtTransactions::speedupLeastFee(uchar device, KtInfo::WalletTypeE walle
     for (const KtLib::unspentTxS &u : std::as_const(available))
         if (u.txId.compare(row.hash, Qt::CaseInsensitive) == 0)
             originalOutputs.append(KtInfo::AddressTypeE(u.addressType));
-    // The replacement spends the replaced one's inputs and, where they do not cover the amount and
-    // the fee, other outputs of the wallet in their order, as the speed-up picks them.
-    available.removeIf([&row](const KtLib::unspentTxS &u) {
-        return u.txId.compare(row.hash, Qt::CaseInsensitive) == 0
-            || std::any_of(row.inputs.cbegin(), row.inputs.cend(),
-                           [&u](const txInputS &in) { return in.txid == u.txId && in.outputIndex == quint32(u.outputIndex); });
-    });
     QList<KtInfo::AddressTypeE> inputs;
     uint256_t inputSum;
     for (const txInputS &in : std::as_const(row.inputs)) {
         inputs.append(KtInfo::AddressTypeE(in.kind));
         inputSum += in.amount;
     }
+    // The program's own record of the send tells its change exactly, also where the wallet's
+    // outputs (those in blocks) do not show it.
+    bool recorded = false;
+    const StoredTransaction record = pendingTransaction(row.hash, &recorded);
+    if (originalOutputs.size() == 1 && recorded && inputSum > record.amount.value + uint256_t(record.fee))
+        originalOutputs.append(change);
+    // The replacement spends the replaced one's inputs and, where they do not cover the amount and
+    // the fee, the outputs the speed-up may add, in their order, as it picks them.
+    available = replacementCandidates(row, source, available);
     const std::uint64_t originalSize = sizeOf(inputs, originalOutputs);
     const uint256_t originalFee(std::uint64_t(row.fee));
     for (;;) {

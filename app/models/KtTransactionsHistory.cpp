@@ -430,6 +430,9 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
     };
     QList<minedNonceS> minedNonces;
     const bool evm = isEvmBase(code);
+    // Only the coin's own list holds transactions whose sender its rows name: a token's or a
+    // collection's rows name the token's sender, whoever sent the transaction.
+    const bool coinList = quint32(parentType(code)) == code;
     if (merged) {
         const decodingContextS context = decodingContext();
         const auto recordIndex = exchangeRecordIndex();
@@ -448,7 +451,8 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
             if (seen.contains(row.hash))
                 continue;
             const bool mined = minedHistoryRow(row);
-            if (evm && mined && row.transactionDirection == KtInfo::TD_Sent && row.nonce != ~quint64(0))
+            if (evm && coinList && mined && row.transactionDirection == KtInfo::TD_Sent
+                && row.nonce != ~quint64(0))
                 minedNonces.append({row.from, row.nonce, row.hash});
             if (row.allHashes.size() > 1 && mined) {
                 // A member of a speed-up chain is in a block, whichever it is: it is the chain's
@@ -457,6 +461,15 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
                 row.allHashes = QStringList{row.hash};
                 row.canSpeedup = false;
                 settleChain(chain, row.hash, &row);
+                {
+                    // What the user wrote on the chain's row, kept by the standing member's record.
+                    QMutexLocker cache(&cacheMutex);
+                    const auto kept = ledger.records.constFind(row.hash);
+                    if (kept != ledger.records.constEnd()) {
+                        row.description = kept->description;
+                        row.tag = kept->tag;
+                    }
+                }
                 for (const QString &id : chain) {
                     if (id.compare(row.hash, Qt::CaseInsensitive) != 0)
                         seen.insert(normalizeCaseForType(code, id));

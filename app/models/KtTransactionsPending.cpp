@@ -17,6 +17,8 @@
 
 #include <QMap>
 
+#include <optional>
+
 namespace {
 
 const QString kCacheGroup = QStringLiteral("curDevice.transactions");
@@ -416,6 +418,7 @@ void KtTransactions::settleChain(const QStringList &chain, const QString &standi
     bool found = false;
     {
         QMutexLocker cache(&cacheMutex);
+        keepNotesOfChain(chain, standing, minedRow);
         lost = ledger.settleChain(chain, standing);
         for (const QString &id : std::as_const(lost))
             unsavedTransactions.remove(id);
@@ -446,6 +449,10 @@ void KtTransactions::settleChain(const QStringList &chain, const QString &standi
             newest.fee = record.fee;
             newest.feePrice = record.feePrice;
         }
+        if (found) {
+            newest.description = record.description;
+            newest.tag = record.tag;
+        }
         return newest;
     };
     {
@@ -467,17 +474,59 @@ void KtTransactions::settleChain(const QStringList &chain, const QString &standi
         }
         notifyRowsChanged(speedupRows, {CanSpeedupRole});
     }
-    QMutexLocker history(&historyMutex);
-    for (historyCacheEntryS &entry : historyCache) {
-        for (transactionRowS &cached : entry.rows) {
-            if (!chain.contains(cached.hash, Qt::CaseInsensitive))
-                continue;
-            QList<transactionRowS> one{cached};
-            ::updateChainRows(one, chain, standingRow(cached), nullptr);
-            cached = one.first();
-            cached.canSpeedup = false;
+    {
+        QMutexLocker history(&historyMutex);
+        for (historyCacheEntryS& entry : historyCache) {
+            for (transactionRowS& cached : entry.rows) {
+                if (!chain.contains(cached.hash, Qt::CaseInsensitive))
+                    continue;
+                QList<transactionRowS> one{ cached };
+                ::updateChainRows(one, chain, standingRow(cached), nullptr);
+                cached = one.first();
+                cached.canSpeedup = false;
+            }
         }
     }
+    emit chainSettled(chain, standing);
+}
+
+void KtTransactions::keepNotesOfChain(
+    const QStringList& chain, const QString& standing, const transactionRowS* minedRow)
+{
+    // The row shows the chain's newest member while it is open: what the user wrote last is in the
+    // newest member's record that the program holds.
+    std::optional<StoredTransaction> written;
+    for (auto it = chain.crbegin(); it != chain.crend() && !written; ++it) {
+        const auto record = ledger.records.constFind(*it);
+        if (record != ledger.records.constEnd())
+            written = record.value();
+    }
+    if (!written)
+        return;
+    const auto held = ledger.records.find(standing);
+    if (held != ledger.records.end()) {
+        if (held->description == written->description && held->tag == written->tag)
+            return;
+        held->description = written->description;
+        held->tag = written->tag;
+        saveCachedTransaction(standing, held.value());
+        return;
+    }
+    if (written->description.isEmpty() && written->tag.isEmpty())
+        return;
+    // A member the program did not send (sped up from the list) keeps the note in a record of its
+    // own, of the transaction the network mined.
+    StoredTransaction kept = *written;
+    if (minedRow) {
+        kept.amount = minedRow->amount;
+        kept.fee = minedRow->fee;
+        kept.feePrice = minedRow->feePrice;
+        kept.status = minedRow->status;
+    } else {
+        kept.status = KtInfo::TS_Finished;
+    }
+    ledger.records.insert(standing, kept);
+    saveCachedTransaction(standing, kept);
 }
 
 void KtTransactions::markReplaced(const QString &id)

@@ -15,6 +15,7 @@
 #include "types/SettingsKeyParts.h"
 #include "types/WalletTypeTable.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -258,18 +259,7 @@ KtInfo::ErrorCodeE KtTransactions::prepareBitcoinSpeedup(const transactionRowS &
     if (!parameters)
         return KtInfo::EC_COMMAND_NOT_ALLOWED;
     TPBitcoin *b = parameters->bitcoin();
-    QList<KtLib::unspentTxS> available = unspentOutputs.value(source);
-    // A replacement cannot spend the change of the transaction it replaces, and a node takes no
-    // replacement that adds an input not yet in a block: nor the outputs of the wallet's other
-    // sends still waiting.
-    available.removeIf([&row](const KtLib::unspentTxS &u) { return u.txId.compare(row.hash, Qt::CaseInsensitive) == 0; });
-    {
-        QMutexLocker cache(&cacheMutex);
-        available.removeIf([this, &row](const KtLib::unspentTxS &u) {
-            const auto record = ledger.records.constFind(normalizeCaseForType(quint32(row.walletType), u.txId));
-            return record != ledger.records.constEnd() && record->status == KtInfo::TS_Pending;
-        });
-    }
+    QList<KtLib::unspentTxS> available = replacementCandidates(row, source, unspentOutputs.value(source));
     const KtAmount needed = b->amount() + b->fee();
     QList<txInputS> inputs = row.inputs;
     if (inputs.isEmpty())
@@ -279,7 +269,6 @@ KtInfo::ErrorCodeE KtTransactions::prepareBitcoinSpeedup(const transactionRowS &
         if (in.txid.isEmpty())
             return KtInfo::EC_NO_INFORMATION_GIVEN;
         sum += in.amount;
-        available.removeIf([&in](const KtLib::unspentTxS &u) { return u.txId == in.txid && u.outputIndex == int(in.outputIndex); });
     }
     *replaced = inputs;
     while (sum < needed.value && !available.isEmpty()) {
@@ -301,6 +290,37 @@ KtInfo::ErrorCodeE KtTransactions::prepareBitcoinSpeedup(const transactionRowS &
         chosen.append(chosenOf(in));
     b->setInputs(chosen);
     return KtInfo::EC_NO_ERROR;
+}
+
+QList<KtLib::unspentTxS> KtTransactions::replacementCandidates(
+    const transactionRowS& row, const QString& source, QList<KtLib::unspentTxS> available) const
+{
+    // A replacement cannot spend the change of the transaction it replaces, and a node takes no
+    // replacement that adds an input not yet in a block: nor an output of another's transaction
+    // still waiting, nor those of the wallet's other sends still waiting.
+    available.removeIf([&row](const KtLib::unspentTxS& u) {
+        return u.txId.compare(row.hash, Qt::CaseInsensitive) == 0
+            || std::any_of(row.inputs.cbegin(), row.inputs.cend(), [&u](const txInputS& in) {
+                   return in.txid == u.txId && in.outputIndex == quint32(u.outputIndex);
+               });
+    });
+    // A list with the waiting outputs came with the outputs in blocks: those alone join (an own
+    // send's record may read waiting until its next status round after it was mined).
+    const auto inBlocks = blockOutputs.constFind(source);
+    if (inBlocks != blockOutputs.constEnd()) {
+        available.removeIf([&inBlocks](const KtLib::unspentTxS& u) {
+            return std::none_of(inBlocks->cbegin(), inBlocks->cend(), [&u](const KtLib::unspentTxS& b) {
+                return b.txId.compare(u.txId, Qt::CaseInsensitive) == 0 && b.outputIndex == u.outputIndex;
+            });
+        });
+        return available;
+    }
+    QMutexLocker cache(&cacheMutex);
+    available.removeIf([this, &row](const KtLib::unspentTxS& u) {
+        const auto record = ledger.records.constFind(normalizeCaseForType(quint32(row.walletType), u.txId));
+        return record != ledger.records.constEnd() && record->status == KtInfo::TS_Pending;
+    });
+    return available;
 }
 
 void KtTransactions::onUnsignedTransactionGenerated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray data,

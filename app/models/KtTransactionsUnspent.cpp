@@ -29,8 +29,9 @@ void KtTransactions::fillUnspentTransactions(KtInfo::WalletTypeE walletType, con
         emit unspentTransactionsFilled(KtInfo::EC_NO_ERROR, walletType, address, 0, sourceInfo().value(QString::number(quint32(walletType))).toString());
         return;
     }
-    unspentOutputs.insert(address, {});
     QString asked = address;
+    // The answer is kept under the wallet's address, as onUnspentTransactionsFilled finds it.
+    QString key = address;
     if (wallets) {
         const int w = wallets->findAddress(walletType, address);
         if (w >= 0) {
@@ -38,10 +39,24 @@ void KtTransactions::fillUnspentTransactions(KtInfo::WalletTypeE walletType, con
             // An empty request would fail: a wallet without address forms is asked by its address.
             if (!forms.isEmpty())
                 asked = forms.join(QLatin1Char(','));
+            key = wallets->data(wallets->index(w, 0), KtWallets::kPublicAddressRole).toString();
         }
     }
+    unspentOutputs.insert(address, {});
+    // The Bitcoin family's list with the waiting transactions' outputs (a speed-up's) is asked for
+    // after the outputs in blocks: only those may join a replacement's inputs. A request of it
+    // while one is in flight is answered by that one.
+    const bool both = includeUnconfirmed && base == KtInfo::BT_bitcoin;
+    const auto inFlight = wholeListAfter.constFind(asked);
+    if (both && inFlight != wholeListAfter.constEnd() && inFlight->first == walletType)
+        return;
+    blockOutputs.remove(key);
+    if (both)
+        wholeListAfter.insert(asked, { walletType, true });
+    else
+        wholeListAfter.remove(asked);
     if (lib)
-        lib->UnspentTransactions(walletType, asked, includeUnconfirmed);
+        lib->UnspentTransactions(walletType, asked, includeUnconfirmed && base != KtInfo::BT_bitcoin);
 }
 
 void KtTransactions::onWalletBalanceChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)

@@ -230,7 +230,7 @@ void WebServiceBscTrace::ReadHistoryTransfers(walletTypeE type, const rapidjson:
             record.confirmations = kHistoryConfirmations;
             record.time = time;
             record.size = 0;
-            record.nonce = 0;
+            record.nonce = ~0ull; // the service names none
             record.chainId = chainId;
             record.status = receipt->value.GetInt() != 0 ? TXS_inBlockchain : TXS_rejected;
             if (wanted.empty()) {

@@ -95,6 +95,10 @@ void WebServiceEtherScan::HistoryMap::Insert(transactionDataS&& record)
         return;
     }
     transactionDataS& stored = records[known->second];
+    // A transfer list's record knows no nonce; the coin list's record of its transaction names the
+    // sender whose nonce it is.
+    if (stored.nonce == ~0ull)
+        stored.nonce = record.nonce;
     for (auto& input : record.inputs)
         stored.inputs.push_back(std::move(input));
     for (auto& output : record.outputs)

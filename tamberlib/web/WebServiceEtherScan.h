@@ -27,8 +27,8 @@ public:
     struct HistoryMap {
         std::vector<transactionDataS> records;
         std::unordered_map<std::string, std::size_t> byHash;
-        // A record whose hash is known adds its parties to the stored record; its other fields
-        // are dropped.
+        // A record whose hash is known adds its parties to the stored record, and its nonce where
+        // the stored one has none; its other fields are dropped.
         void Insert(transactionDataS&& record);
     };
 

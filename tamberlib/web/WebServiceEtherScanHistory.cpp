@@ -172,7 +172,9 @@ bool WebServiceEtherScan::ParseHistoryRecord(
     if (!amount || !unitPrice)
         return false;
 
-    record.nonce = NumberMember(entry, "nonce").value_or(~0ull);
+    // A transfer list's entry names the token's sender, and its nonce is that of whoever sent the
+    // transaction (a marketplace, a contract the owner approved): no nonce of its `from`.
+    record.nonce = nft || contractMode ? ~0ull : NumberMember(entry, "nonce").value_or(~0ull);
     record.time = ~0ull;
     if (auto time = StringMember(entry, "timestamp"))
         record.time = ReadLeadingDecimal(*time).value_or(~0ull);

@@ -47,7 +47,8 @@ TEST(BscHistory, TransferFields)
     EXPECT_EQ(r.feeUnitPrice, 5000000000u);
     EXPECT_EQ(r.confirmations, 20u);
     EXPECT_EQ(r.time, 1700000000u);
-    EXPECT_EQ(r.nonce, 0u);
+    // The service names no nonce: none is made up.
+    EXPECT_EQ(r.nonce, ~0ull);
     EXPECT_EQ(r.status, TXS_inBlockchain);
 }
 

@@ -147,6 +147,45 @@ TEST(EtherScanHistory, OneTransactionInTwoListsIsOneRecord)
     EXPECT_EQ(record.feeUnitPrice, 1u);
 }
 
+// A transfer list's entry carries the nonce of whoever sent the transaction (a marketplace, an
+// approved contract), not of the token's sender it names: the record has no nonce until the coin
+// list's record of the same transaction, whose sender's nonce it is, joins it.
+TEST(EtherScanHistory, TransferListsCarryNoNonceOfTheirSender)
+{
+    auto client = MakeClient();
+    const auto nftType = walletTypeE(uint32_t(WT_ethereum) | CCT_Erc721);
+    const auto tokenType = walletTypeE(uint32_t(WT_ethereum) | CCT_Erc20);
+    const std::string nft = R"([{"hash":")" + kHash + R"(","from":"0x)" + kFrom + R"(","to":"0x)" + kTo
+        + R"(","tokenID":"77","gasPrice":"1","nonce":"9","contractAddress":"0x)" + kToken
+        + R"(","confirmations":"4"}])";
+    const std::string token = "["
+        + HistoryEntry(R"(,"nonce":"9","contractAddress":"0x)" + kToken + R"(","confirmations":"4")") + "]";
+    const std::string coin = "[" + HistoryEntry(R"(,"nonce":"5","confirmations":"4","input":"0x")") + "]";
+    struct Case {
+        const char* name;
+        walletTypeE type;
+        std::string list;
+        std::string contract;
+        bool contractMode;
+        bool withCoinList;
+        uint64_t nonce;
+    } cases[] = {
+        { "collection list alone", nftType, nft, "", false, false, ~0ull },
+        { "collection list of one contract", nftType, nft, kToken, true, false, ~0ull },
+        { "token list", tokenType, token, kToken, true, false, ~0ull },
+        { "collection list, then the coin list's record", nftType, nft, "", false, true, 5 },
+        { "the coin list alone", WT_ethereum, coin, "", false, false, 5 },
+    };
+    for (const Case& c : cases) {
+        WebServiceEtherScan::HistoryMap history;
+        client.ReadHistoryList(c.type, Json(c.list), c.contract, c.contractMode, history);
+        if (c.withCoinList)
+            client.ReadHistoryList(WT_ethereum, Json(coin), "", false, history);
+        ASSERT_EQ(history.records.size(), 1u) << c.name;
+        EXPECT_EQ(history.records[0].nonce, c.nonce) << c.name;
+    }
+}
+
 TEST(EtherScanHistory, CollectionListWithContractKeepsItsOwnTokens)
 {
     auto client = MakeClient();

@@ -250,10 +250,11 @@ private slots:
     }
 
     // The least replacement of a pending send through the model: the sizes of the replaced send
-    // (its change counted where the wallet's outputs show it) and of the replacement, which spends
-    // the replaced one's input and, where that is short of the amount and the fee, the wallet's
-    // next output (not the replaced one's change or input). Sizes: 10 + 148 per input + 34 per
-    // output; the payment to a P2WSH address (type 5), the change to the wallet's P2WPKH (4).
+    // (its change counted where the wallet's outputs show it or the program's record of it tells
+    // it) and of the replacement, which spends the replaced one's input and, where that is short
+    // of the amount and the fee, the wallet's next output as the speed-up picks it (not the
+    // replaced one's change or input, nor an output of another waiting send). Sizes: 10 + 148 per input + 34
+    // per output; the payment to a P2WSH address (type 5), the change to the wallet's P2WPKH (4).
     void leastReplacementOfAPendingSend_data()
     {
         QTest::addColumn<quint32>("type");
@@ -262,19 +263,36 @@ private slots:
         QTest::addColumn<quint64>("fee");
         QTest::addColumn<quint64>("amount");
         QTest::addColumn<bool>("typed"); // the library knows the destination's type
+        QTest::addColumn<QString>("recorded"); // the program's records of waiting sends: "P1" the replaced
+                                               // one (its change), "B" another
         QTest::addColumn<QString>("expected"); // least; sizes asked; their output types
-        QTest::newRow("change shown: the same size, 1 a vbyte more") << quint32(KtInfo::WT_bitCoin) << "P1" << true << quint64(226) << quint64(50000)
-                                                                     << true << "452; 1:2:4|1:2:4; 5,4|5,4";
-        QTest::newRow("no change shown: above the smaller send's rate") << quint32(KtInfo::WT_bitCoin) << "P1" << false << quint64(19200)
-                                                                        << quint64(50000) << true << "22601; 1:1:4|1:2:4; 5|5,4";
-        QTest::newRow("short of amount and fee: the next output joins") << quint32(KtInfo::WT_bitCoin) << "P1" << false << quint64(500)
-                                                                        << quint64(99500) << true << "975; 1:1:4|1:2:4|2:2:4,2; 5|5,4|5,4";
-        QTest::newRow("the hash in another case") << quint32(KtInfo::WT_bitCoin) << "p1" << true << quint64(226) << quint64(50000) << true
-                                                  << "452; 1:2:4|1:2:4; 5,4|5,4";
-        QTest::newRow("no such pending send") << quint32(KtInfo::WT_bitCoin) << "P2" << true << quint64(226) << quint64(50000) << true << "0; ; ";
-        QTest::newRow("a destination of no known type") << quint32(KtInfo::WT_bitCoin) << "P1" << true << quint64(226) << quint64(50000) << false
-                                                        << "0; ; ";
-        QTest::newRow("Bitcoin Cash") << quint32(KtInfo::WT_bitCoinCash) << "P1" << true << quint64(226) << quint64(50000) << true << "0; ; ";
+        QTest::newRow("change shown: the same size, 1 a vbyte more")
+            << quint32(KtInfo::WT_bitCoin) << "P1" << true << quint64(226) << quint64(50000) << true << ""
+            << "452; 1:2:4|1:2:4; 5,4|5,4";
+        QTest::newRow("no change shown: above the smaller send's rate")
+            << quint32(KtInfo::WT_bitCoin) << "P1" << false << quint64(19200) << quint64(50000) << true << ""
+            << "22601; 1:1:4|1:2:4; 5|5,4";
+        QTest::newRow("short of amount and fee: the next output joins")
+            << quint32(KtInfo::WT_bitCoin) << "P1" << false << quint64(500) << quint64(99500) << true << ""
+            << "975; 1:1:4|1:2:4|2:2:4,2; 5|5,4|5,4";
+        QTest::newRow("the hash in another case")
+            << quint32(KtInfo::WT_bitCoin) << "p1" << true << quint64(226) << quint64(50000) << true << ""
+            << "452; 1:2:4|1:2:4; 5,4|5,4";
+        QTest::newRow("no such pending send")
+            << quint32(KtInfo::WT_bitCoin) << "P2" << true << quint64(226) << quint64(50000) << true << ""
+            << "0; ; ";
+        QTest::newRow("a destination of no known type")
+            << quint32(KtInfo::WT_bitCoin) << "P1" << true << quint64(226) << quint64(50000) << false << ""
+            << "0; ; ";
+        QTest::newRow("the next output another waiting send's: not joined")
+            << quint32(KtInfo::WT_bitCoin) << "P1" << false << quint64(500) << quint64(99500) << true << "B"
+            << "726; 1:1:4|1:2:4; 5|5,4";
+        QTest::newRow("no change shown, the send's record tells it")
+            << quint32(KtInfo::WT_bitCoin) << "P1" << false << quint64(226) << quint64(50000) << true << "P1"
+            << "452; 1:2:4|1:2:4; 5,4|5,4";
+        QTest::newRow("Bitcoin Cash")
+            << quint32(KtInfo::WT_bitCoinCash) << "P1" << true << quint64(226) << quint64(50000) << true << ""
+            << "0; ; ";
     }
 
     void leastReplacementOfAPendingSend()
@@ -285,6 +303,7 @@ private slots:
         QFETCH(quint64, fee);
         QFETCH(quint64, amount);
         QFETCH(bool, typed);
+        QFETCH(QString, recorded);
         QFETCH(QString, expected);
         const auto t = KtInfo::WalletTypeE(type);
         const QString destination = QStringLiteral("bc1qdestination");
@@ -315,6 +334,18 @@ private slots:
         input.kind = KtInfo::AT_P2WPKH;
         row.inputs = {input};
         p.model->appendRowsForTest({row});
+        if (!recorded.isEmpty()) {
+            // The program's send: 100000 in, the amount and the fee out, the rest its change.
+            StoredTransaction r;
+            r.fullType = QStringLiteral("BitCoin1");
+            r.from = kOwn;
+            r.to = destination;
+            r.amount = KtAmount(std::uint64_t(amount));
+            r.fee = fee;
+            r.status = KtInfo::TS_Pending;
+            r.inputs = row.inputs;
+            p.model->setPendingTransactionForTest(recorded, r);
+        }
         const KtAmount least = p.model->speedupLeastFee(kDevice, t, hash, KtAmount(amount));
         QCOMPARE(QStringLiteral("%1; %2; %3").arg(amountText(QVariant::fromValue(least)), script().sizesAsked.join(u'|'), script().outputsAsked.join(u'|')),
                  expected);

@@ -12,7 +12,9 @@
 // a higher fee that spends the first one's input, recorded as a chain, which the node takes in
 // place of the first one (Litecoin Core replaces only with -mempoolreplacement=1: its default
 // refuses every replacement); once the node has mined the replacement, the wallet's history
-// holds it and the earlier record, its row and the chain are gone. A signing the user leaves
+// holds it and the earlier record, its row and the chain are gone; a speed-up that needs another
+// input takes one in a block, not another's payment to the wallet still waiting, which the
+// backend's list with the waiting outputs holds first, and the node takes it. A signing the user leaves
 // unanswered ends at the library's user wait (shortened here) with the device's own timeout status,
 // nothing stored and nothing left on the device, and the next one the user confirms is sent.
 
@@ -579,6 +581,142 @@ private slots:
         QVERIFY(fromFile.readSetting("curDevice.transactions." + firstKey).isNull());
         QVERIFY(fromFile.readSetting("curDevice.txReplacements." + firstKey).isNull());
         QVERIFY(!fromFile.readSetting("curDevice.transactions." + secondKey).isNull());
+
+        // Another's payment to the wallet waits in the pool (from a key of the test's, mined to
+        // and matured) while a send that spends the second coinbase output whole (no change) waits
+        // too; its speed-up needs another input. The backend's list with the waiting outputs holds
+        // that payment first, its filtered list the replacement's outputs in a block: the speed-up
+        // takes one of those, and the node takes it in the send's place.
+        QByteArray otherSecret(32, '\0');
+        for (char& c : otherSecret)
+            c = char(ktest::rng()() & 0xFF);
+        const auto payer = ktest::runOracle("bitcoin_family.js",
+            { "keyhash ltc " + hexOf(otherSecret), "wif ltc " + hexOf(otherSecret) + " 1 ef" });
+        QVERIFY(payer && payer->size() == 2);
+        const std::string otherScript = "76a914" + payer->at(0).toStdString() + "88ac";
+        ltcNode.Cli("generatetodescriptor 1 \"raw(" + otherScript + ")\"");
+        ltcNode.Cli("generatetodescriptor 100 \"raw(0014" + std::string(40, '1') + ")\"");
+        const QJsonArray otherCoins = QJsonDocument::fromJson(
+            QByteArray::fromStdString(ltcNode.Cli("scantxoutset start '[\"raw(" + otherScript + ")\"]'")))
+                                          .object()
+                                          .value("unspents")
+                                          .toArray();
+        QCOMPARE(otherCoins.size(), 1);
+        // The wallet's address as the regtest node writes it.
+        const QJsonObject walletDescriptor = QJsonDocument::fromJson(
+            QByteArray::fromStdString(ltcNode.Cli("getdescriptorinfo \"raw(" + script + ")\"")))
+                                                 .object();
+        const QJsonArray walletAddress = QJsonDocument::fromJson(
+            QByteArray::fromStdString(ltcNode.Cli(
+                "deriveaddresses \"" + walletDescriptor.value("descriptor").toString().toStdString() + "\"")))
+                                             .array();
+        QCOMPARE(walletAddress.size(), 1);
+        const std::string paying = ltcNode.Cli("createrawtransaction '[{\"txid\":\""
+            + otherCoins.at(0).toObject().value("txid").toString().toStdString() + "\",\"vout\":0}]' '[{\""
+            + walletAddress.at(0).toString().toStdString() + "\":1.0}]'");
+        const QJsonObject signedPayment
+            = QJsonDocument::fromJson(QByteArray::fromStdString(ltcNode.Cli("signrawtransactionwithkey "
+                                          + paying + " '[\"" + payer->at(1).toStdString() + "\"]'")))
+                  .object();
+        QVERIFY2(signedPayment.value("complete").toBool(), paying.c_str());
+        const std::string incoming
+            = ltcNode.Cli("sendrawtransaction " + signedPayment.value("hex").toString().toStdString() + " 0");
+        QCOMPARE(incoming.size(), size_t(64));
+
+        auto output = [&](const QString& txId, int index, qint64 amount) {
+            KtLib::unspentTxS u;
+            u.txId = txId;
+            u.outputIndex = index;
+            u.amount = uint256_t(std::uint64_t(amount));
+            u.outputs = { { uint256_t(), QString() } };
+            u.addressType = KtInfo::AT_PKH;
+            return u;
+        };
+        QList<KtLib::unspentTxS> inBlocks;
+        for (const QJsonValue& out : mined.value("vout").toArray())
+            inBlocks.append(output(secondId.toLower(), out.toObject().value("n").toInt(),
+                qint64(out.toObject().value("value").toDouble() * 1e8 + 0.5)));
+        const KtLib::unspentTxS waitingPayment = output(QString::fromStdString(incoming), 0, 100000000);
+        auto unspentBody = [&](const QList<KtLib::unspentTxS>& list) {
+            QJsonArray entries;
+            for (const KtLib::unspentTxS& u : list)
+                entries.append(
+                    QJsonObject{ { "address", address }, { "txHash", u.txId }, { "vOut", u.outputIndex },
+                        { "amount", QString::fromStdString(u.amount.str()) }, { "type", 16 } });
+            return ktest::quote("{\"errorCode\":null,\"responseBody\":"
+                + QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact)) + "}");
+        };
+        // The previous transactions of the inputs a generation asks for, in its order.
+        auto servePrevious = [&](const std::vector<std::string>& ids) {
+            std::string joined, entries;
+            for (const std::string& tx : ids) {
+                joined += (joined.empty() ? "" : ",") + tx;
+                entries += std::string(entries.empty() ? "" : ",") + "{\"txHash\":\"" + tx
+                    + "\",\"hexStr\":\"" + ltcNode.Cli("getrawtransaction " + tx) + "\"}";
+            }
+            server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/LTC/"
+                          "getRawTransaction\",\"bodyContains\":"
+                + ktest::quote(QString::fromStdString("\"txHash\":\"" + joined + "\""))
+                + ",\"reply\":{\"status\":200,\"body\":"
+                + ktest::quote(
+                    QString::fromStdString("{\"errorCode\":null,\"responseBody\":[" + entries + "]}"))
+                + "}");
+        };
+        const std::string spentWhole = outputs.at(1).txId.toStdString();
+        servePrevious({ spentWhole });
+        servePrevious({ spentWhole, secondId.toLower().toStdString() });
+        servePrevious({ spentWhole, incoming });
+        server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/LTC/"
+                      "getUnspent\",\"reply\":{\"status\":200,\"body\":"
+            + unspentBody(inBlocks) + "}");
+        server->Route(
+            "\"method\":\"POST\",\"path\":\"/api-live/blockChain/LTC/"
+            "getUnspent\",\"bodyContains\":\"ignoreMempoolFilter\",\"reply\":{\"status\":200,\"body\":"
+            + unspentBody(QList<KtLib::unspentTxS>{ waitingPayment } + inBlocks) + "}");
+
+        const uint256_t whole = outputs.at(1).amount;
+        b->setDestination(address);
+        b->setAmount(KtAmount(whole - uint256_t(100000)));
+        b->setFee(KtAmount(std::uint64_t(100000)));
+        b->setInputs({ chosenInputS{ outputs.at(1).txId, outputs.at(1).outputIndex, whole, address, 2 } });
+        model.generateUnsignedTransaction(id, KtInfo::WT_liteCoin, address, false);
+        QTRY_COMPARE_WITH_TIMEOUT(unsignedSpy.count(), 3, 60000);
+        QCOMPARE(int(unsignedSpy[2][0].value<ErrorCode>()), 0x9000);
+        QString thirdId;
+        QJsonObject thirdTx;
+        signAndSend(unsignedSpy[2][3].toByteArray(), QString(), &thirdId, &thirdTx, &verdict);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(verdict, thirdId.toLower());
+        QCOMPARE(thirdTx.value("vout").toArray().size(), 1);
+
+        // The speed-up form's request: the outputs with the waiting ones.
+        QueuedSignalSpy listed(&model, &KtTransactions::unspentTransactionsFilled);
+        model.fillUnspentTransactions(KtInfo::WT_liteCoin, address, true);
+        QVERIFY(QTest::qWaitFor([&] { return listed.count() == 1; }, 30000));
+        QCOMPARE(listed[0][3].toInt(), int(inBlocks.size()) + 1);
+        // At a rate above the send's for the larger size.
+        b->setAmount(KtAmount(whole - uint256_t(100000)));
+        b->setFee(KtAmount(std::uint64_t(400000)));
+        model.generateUnsignedSpeedupTransaction(id, KtInfo::WT_liteCoin, thirdId.toUpper(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(unsignedSpy.count(), 4, 60000);
+        QCOMPARE(int(unsignedSpy[3][0].value<ErrorCode>()), 0x9000);
+        QString fourthId;
+        QJsonObject fourthTx;
+        signAndSend(unsignedSpy[3][3].toByteArray(), thirdId.toUpper(), &fourthId, &fourthTx, &verdict);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList spent;
+        for (const QJsonValue& in : fourthTx.value("vin").toArray())
+            spent.append(in.toObject().value("txid").toString());
+        QVERIFY2(!spent.contains(QString::fromStdString(incoming)), qPrintable(spent.join(u' ')));
+        QVERIFY2(spent.contains(secondId.toLower()), qPrintable(spent.join(u' ')));
+        QCOMPARE(verdict, fourthId.toLower());
+        const QJsonArray pool
+            = QJsonDocument::fromJson(QByteArray::fromStdString(ltcNode.Cli("getrawmempool"))).array();
+        QCOMPARE(pool.size(), 2);
+        QVERIFY(pool.contains(QJsonValue(fourthId.toLower())));
+        QVERIFY(pool.contains(QJsonValue(QString::fromStdString(incoming))));
     }
 
     // The device refuses after the user's confirmation, or signs bytes the user did not confirm

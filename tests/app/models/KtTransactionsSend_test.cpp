@@ -1,9 +1,9 @@
 // Making a transaction with the library scripted and the currency list real: the speed-up's
 // answers (no such row, not allowed without any library call, no inputs, too little, the inputs
-// it chooses in their stored order, a replacement that spends none of the replaced outputs), the
-// EVM speed-up's details request, the record a signed transaction leaves, the currency data copied
-// into the parameter objects, the transaction check with its fixed fee and destination lookups,
-// and the exchange id passed on by its low 64 bits.
+// it chooses in their stored order and only in blocks, a replacement that spends none of the replaced
+// outputs), the EVM speed-up's details request, the record a signed transaction leaves, the currency data
+// copied into the parameter objects, the transaction check with its fixed fee and destination lookups, and
+// the exchange id passed on by its low 64 bits.
 
 #include "SendTesting.h"
 
@@ -74,6 +74,10 @@ private slots:
         QTest::newRow("another waiting send's output is not taken") << "AA01" << "z9waits" << quint64(9500) << 0x9403 << "";
         QTest::newRow("a finished send's output is") << "AA01" << "z9finished" << quint64(9500) << 0x9000
                                                       << "P1:0:4000 P2:1:3000 Z9:0:2000 A1:3:1500";
+        // Nor another's transaction paying the wallet that waits: only outputs in blocks join.
+        QTest::newRow("an incoming output still waiting is not taken")
+            << "AA01"
+            << "incoming" << quint64(9500) << 0x9000 << "P1:0:4000 P2:1:3000 Z9:0:2000 A1:3:1500";
         QTest::newRow("a received row") << "AA01" << "received" << quint64(6000) << 0x6A83 << "";
         QTest::newRow("the hash in another case") << "aa01" << "" << quint64(6000) << 0x6A83 << "";
         QTest::newRow("from no wallet of the device") << "AA01" << "stranger" << quint64(6000) << 0x6A83 << "";
@@ -114,9 +118,30 @@ private slots:
         p.model->appendRowsForTest({row});
         // The address's outputs as the library listed them: the replaced inputs, the replaced
         // transaction's own change, then others in an order that is not sorted.
-        emit p.lib.unspentTransactionsFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, kOwn,
-                                             {unspent("AA01", 1, 5000), unspent("P2", 1, 3000), unspent("Z9", 0, 2000), unspent("A1", 3, 1500)},
-                                             QString());
+        const QList<KtLib::unspentTxS> listed{ unspent("AA01", 1, 5000), unspent("P2", 1, 3000),
+            unspent("Z9", 0, 2000), unspent("A1", 3, 1500) };
+        if (change == "incoming") {
+            // As the speed-up form asks: the backend's list with the waiting transactions' outputs
+            // holds another's payment to the wallet that waits (W1) before the outputs in blocks.
+            auto libraryOutput = [](const QString& id, quint32 index, quint64 amount) {
+                unspentOutputS o;
+                o.txHash = id.toStdString();
+                o.index = index;
+                o.amount = uint256_t(amount);
+                o.addressType = KtInfo::AT_P2WPKH;
+                return o;
+            };
+            script().unspent[0] = { libraryOutput("Z9", 0, 2000), libraryOutput("A1", 3, 1500) };
+            script().unspent[1] = { libraryOutput("AA01", 1, 5000), libraryOutput("P2", 1, 3000),
+                libraryOutput("W1", 0, 2000), libraryOutput("Z9", 0, 2000), libraryOutput("A1", 3, 1500) };
+            QSignalSpy outputs(p.model.get(), &KtTransactions::unspentTransactionsFilled);
+            p.model->fillUnspentTransactions(KtInfo::WT_bitCoin, kOwn, true);
+            QTRY_COMPARE(outputs.count(), 1);
+            QCOMPARE(outputs.at(0).at(3).toInt(), 5);
+        } else {
+            emit p.lib.unspentTransactionsFilled(
+                KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, kOwn, listed, QString());
+        }
         TPBitcoin *b = p.parameters.bitcoin();
         b->setAmount(KtAmount(amount));
         b->setFee(KtAmount(std::uint64_t(500)));
@@ -140,6 +165,9 @@ private slots:
         QCOMPARE(inputsOf(b), inputs);
         QCOMPARE(b->destination(), QStringLiteral("1Dest"));
         QVERIFY(b->changeAddress().isEmpty());
+        // The outputs in blocks were asked for first, and the whole list after them.
+        if (change == "incoming")
+            QCOMPARE(script().unspentAsked, QStringList({ kOwn + ":0", kOwn + ":1" }));
     }
 
     // The library may choose other inputs of those it was given: a replacement that spends no

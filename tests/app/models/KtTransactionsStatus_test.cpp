@@ -411,6 +411,85 @@ private slots:
         QCOMPARE(p.model->rowsWithHash(other.toUpper()).size(), 0);
     }
 
+    // What the user wrote on a speed-up chain's row (written on the original before its speed-up,
+    // on the newest after it, or changed there) stays with the row and its record whichever
+    // member the network mined, told by a status answer or by the history.
+    void notesStayWithTheChainsRow_data()
+    {
+        QTest::addColumn<QString>("written"); // "<description on the original>/<on the newest>"
+        QTest::addColumn<QString>("mined");
+        QTest::addColumn<bool>("history"); // the history lists the mined member, else a status answer
+        for (const bool history : { false, true }) {
+            const char* road = history ? "history" : "status";
+            for (const char* mined : { "AA01", "BB02" }) {
+                const QString at
+                    = QStringLiteral(" (%1, %2 mined)").arg(QLatin1String(road), QLatin1String(mined));
+                QTest::newRow(qPrintable("on the newest" + at)) << "/rent" << mined << history;
+                QTest::newRow(qPrintable("on the original" + at)) << "rent/" << mined << history;
+                QTest::newRow(qPrintable("on the original, changed on the newest" + at))
+                    << "old/rent" << mined << history;
+            }
+        }
+    }
+
+    void notesStayWithTheChainsRow()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, mined);
+        QFETCH(bool, history);
+        Program p({ 0 });
+        QDateTime now = start;
+        p.model->setClock([&now] { return now; });
+        auto write = [&p](const QString& text) {
+            if (text.isEmpty())
+                return;
+            const QModelIndex row = p.model->index(0, 0);
+            QVERIFY(p.model->setData(row, text, KtTransactions::DescriptionRole));
+            QVERIFY(p.model->setData(row, text + QStringLiteral("-tag"), KtTransactions::TagRole));
+        };
+        p.model->setPendingTransactionForTest(
+            QStringLiteral("AA01"), pendingRecord(QStringLiteral("BitCoin1"), start));
+        sent(p, "aa01");
+        write(written.section(u'/', 0, 0));
+        StoredTransaction replacement = pendingRecord(QStringLiteral("BitCoin1"), start);
+        replacement.fee = 400;
+        p.model->setPendingTransactionForTest(QStringLiteral("BB02"), replacement);
+        sent(p, "bb02", KtInfo::EC_NO_ERROR, false, QStringLiteral("AA01"));
+        QCOMPARE(p.model->rowCount(), 1);
+        QCOMPARE(p.model->index(0, 0).data(KtTransactions::HashRole).toString(), QStringLiteral("BB02"));
+        write(written.section(u'/', 1, 1));
+
+        now = start.addSecs(5 * 60);
+        if (history) {
+            transactionDataS listed;
+            listed.hash = mined.toLower().toStdString();
+            listed.inputs.push_back(transactionIoS{ "1Own", uint256_t(9000), "", "", 0, 0, 0 });
+            listed.outputs.push_back(transactionIoS{ "1Other", uint256_t(5000), "", "", 0, 0, 0 });
+            listed.confirmations = 1;
+            listed.status = 1;
+            p.model->selectWallets(nullptr);
+            emit p.lib.transactionsFilled(KtInfo::EC_NO_ERROR,
+                KtInfo::walletTypeWithAddressS(KtInfo::WT_bitCoin), { QStringLiteral("1Own") }, { listed },
+                QStringLiteral("src"));
+        } else {
+            QHash<QString, Status> answer;
+            for (const char* id : { "AA01", "BB02" })
+                answer.insert(QString::fromLatin1(id),
+                    QString::fromLatin1(id) == mined ? KtInfo::TS_Finished : KtInfo::TS_NonExistant);
+            emit p.lib.transactionStatusFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, answer);
+        }
+        QVERIFY(p.model->storedReplacementChains().isEmpty());
+        const QList<int> rows = p.model->rowsWithHash(mined);
+        QCOMPARE(rows.size(), 1);
+        const QModelIndex row = p.model->index(rows.first(), 0);
+        QCOMPARE(row.data(KtTransactions::DescriptionRole).toString(), QStringLiteral("rent"));
+        QCOMPARE(row.data(KtTransactions::TagRole).toString(), QStringLiteral("rent-tag"));
+        QVERIFY2(p.stored(mined).toString().startsWith(QStringLiteral("BitCoin1;;rent~~rent-tag;;")),
+            qPrintable(p.stored(mined).toString()));
+        const QString lost = mined == QLatin1String("AA01") ? QStringLiteral("BB02") : QStringLiteral("AA01");
+        QVERIFY(p.stored(lost).isNull());
+    }
+
     // While no member is in a block, the chain's row waits as long as any member may still be
     // mined: an answer that failed changes nothing, a member waiting keeps it pending even when
     // the newest is unknown past the half hour, and only a chain the network knows nothing of
@@ -460,21 +539,30 @@ private slots:
     // chain, was replaced: a status answer that does not know it asks the account's history, and
     // the history's mined transaction at that nonce makes the row rejected, marked replaced (also
     // in its record), without the speed-up offer, tracked no more. A transaction at its nonce still
-    // waiting, one at another nonce or of another sender changes nothing.
+    // waiting, one at another nonce or of another sender changes nothing; nor does a token's or a
+    // collection's transfer row naming the account as the token's sender, whose nonce is that of
+    // the transaction's sender (a marketplace, an approved contract).
     void sendReplacedByAnotherOfItsNonce_data()
     {
         QTest::addColumn<QString>("listed"); // the history's entry: "<from> <nonce> <confirmations>"
+        QTest::addColumn<quint32>("list"); // the type whose history holds it
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("mined at its nonce") << "own 5 3" << true;
-        QTest::newRow("mined at its nonce, failed") << "own 5 0 failed" << true;
-        QTest::newRow("waiting at its nonce") << "own 5 0" << false;
-        QTest::newRow("mined at another nonce") << "own 4 3" << false;
-        QTest::newRow("another sender's at that nonce") << "other 5 3" << false;
+        const auto coin = quint32(KtInfo::WT_ethereum);
+        QTest::newRow("mined at its nonce") << "own 5 3" << coin << true;
+        QTest::newRow("mined at its nonce, failed") << "own 5 0 failed" << coin << true;
+        QTest::newRow("waiting at its nonce") << "own 5 0" << coin << false;
+        QTest::newRow("mined at another nonce") << "own 4 3" << coin << false;
+        QTest::newRow("another sender's at that nonce") << "other 5 3" << coin << false;
+        QTest::newRow("a token transfer at its nonce")
+            << "own 5 3" << quint32(KtInfo::WT_ethErc20Custom) << false;
+        QTest::newRow("a collection's transfer at its nonce")
+            << "own 5 3" << quint32(KtInfo::WT_ethErc721Custom) << false;
     }
 
     void sendReplacedByAnotherOfItsNonce()
     {
         QFETCH(QString, listed);
+        QFETCH(quint32, list);
         QFETCH(bool, replaced);
         Program p({int(KtInfo::WT_ethereum)});
         QVERIFY(p.filled);
@@ -516,8 +604,14 @@ private slots:
         entry.nonce = f[1].toULongLong();
         entry.confirmations = f[2].toULongLong();
         entry.status = f.value(3) == QLatin1String("failed") ? 3 : entry.confirmations > 0 ? 1 : 2;
-        emit p.lib.transactionsFilled(KtInfo::EC_NO_ERROR, p.currencies->typeWithAddress(KtInfo::WT_ethereum), {own, "0x" + own}, {entry},
-                                      QStringLiteral("src"));
+        const KtInfo::walletTypeWithAddressS listType = list == quint32(KtInfo::WT_ethereum)
+            ? p.currencies->typeWithAddress(KtInfo::WT_ethereum)
+            : KtInfo::walletTypeWithAddressS(
+                KtInfo::WalletTypeE(list), QStringLiteral("7770000000000000000000000000000000000777"));
+        if (list != quint32(KtInfo::WT_ethereum))
+            entry.inputs.front().detail = "7770000000000000000000000000000000000777";
+        emit p.lib.transactionsFilled(
+            KtInfo::EC_NO_ERROR, listType, { own, "0x" + own }, { entry }, QStringLiteral("src"));
         const QModelIndex row = p.model->index(p.model->rowsWithHash(QStringLiteral("0XAB01")).value(0, -1), 0);
         QVERIFY(row.isValid());
         QCOMPARE(row.data(KtTransactions::StatusRole).toUInt(), uint(replaced ? KtInfo::TS_Rejected : KtInfo::TS_Pending));

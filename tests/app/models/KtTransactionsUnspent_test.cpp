@@ -120,8 +120,16 @@ private slots:
         QTest::addColumn<bool>("unconfirmed");
         QTest::addColumn<QString>("expected");
         QTest::newRow("no wallet: the address alone") << int(KtInfo::WT_bitCoin) << "1Stranger" << false << "0:1Stranger:0";
-        QTest::newRow("every form of the wallet") << int(KtInfo::WT_bitCoin) << "bc1qsegwit" << true << "0:1Legacy,bc1qsegwit,3Nested:1";
+        QTest::newRow("every form of the wallet")
+            << int(KtInfo::WT_bitCoin) << "bc1qsegwit" << false << "0:1Legacy,bc1qsegwit,3Nested:0";
+        // With the waiting transactions' outputs (a speed-up's): those in blocks first, then the
+        // whole list, which alone is told.
+        QTest::newRow("every form, the outputs in blocks first")
+            << int(KtInfo::WT_bitCoin) << "bc1qsegwit" << true
+            << "0:1Legacy,bc1qsegwit,3Nested:0 0:1Legacy,bc1qsegwit,3Nested:1";
         QTest::newRow("a wallet without forms: its address") << int(KtInfo::WT_cardano) << "addr1bare" << false << "e0000:addr1bare:0";
+        QTest::newRow("Cardano with the waiting outputs: asked once")
+            << int(KtInfo::WT_cardano) << "addr1bare" << true << "e0000:addr1bare:1";
     }
 
     void askedByTheWalletsForms()
@@ -133,8 +141,23 @@ private slots:
         QSignalSpy filled(model.get(), &KtTransactions::unspentTransactionsFilled);
         model->fillUnspentTransactions(KtInfo::WalletTypeE(type), address, unconfirmed);
         QVERIFY(filled.wait(10000));
-        QCOMPARE(asked(), QStringList({expected}));
+        QCOMPARE(asked(), expected.split(u' '));
+        QCOMPARE(filled.size(), 1);
         QCOMPARE(filled.first().at(3).toInt(), 2);
+    }
+
+    // The speed-up form asks twice as it sets up: the second request while the first is in flight
+    // is answered by it, the outputs in blocks still first.
+    void aSecondRequestWithTheWaitingOutputsWaitsForTheFirst()
+    {
+        QSignalSpy filled(model.get(), &KtTransactions::unspentTransactionsFilled);
+        model->fillUnspentTransactions(KtInfo::WT_bitCoin, "1Legacy", true);
+        model->fillUnspentTransactions(KtInfo::WT_bitCoin, "1Legacy", true);
+        QVERIFY(filled.wait(10000));
+        QTest::qWait(50);
+        QCOMPARE(
+            asked(), QStringList({ "0:1Legacy,bc1qsegwit,3Nested:0", "0:1Legacy,bc1qsegwit,3Nested:1" }));
+        QCOMPARE(filled.size(), 1);
     }
 
     void emptyFromTheRequestUntilTheAnswer()

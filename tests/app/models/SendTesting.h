@@ -54,6 +54,10 @@ struct Script {
     QStringList evmNonces;
     QStringList details; // "<type hex> <id>"
     std::optional<transactionDataS> detailsRecord; // the details' answer; none: 0x6A82
+    // The unspent outputs the backend answers: [0] those in blocks, [1] with the waiting
+    // transactions' outputs; the requests, "<addresses>:<flag>".
+    std::vector<unspentOutputS> unspent[2];
+    QStringList unspentAsked;
     void clear()
     {
         std::lock_guard l(lock);
@@ -71,6 +75,9 @@ struct Script {
         evmNonces.clear();
         details.clear();
         detailsRecord.reset();
+        unspent[0].clear();
+        unspent[1].clear();
+        unspentAsked.clear();
     }
 };
 
@@ -91,6 +98,16 @@ inline uint16_t idOfBytes(uint32_t, const uint8_t *data, uint32_t length, char *
     std::memcpy(out, data, length);
     out[length] = '\0';
     *outLength = length + 1;
+    return 0x9000;
+}
+
+inline uint16_t unspentOf(
+    uint32_t, const char* addresses, std::vector<unspentOutputS>* out, uint8_t withWaiting, char*)
+{
+    std::lock_guard l(script().lock);
+    script().unspentAsked.append(
+        QStringLiteral("%1:%2").arg(QString::fromLatin1(addresses)).arg(withWaiting));
+    *out = script().unspent[withWaiting ? 1 : 0];
     return 0x9000;
 }
 
@@ -268,6 +285,7 @@ inline TlApi scriptedApi()
     api.MinMaxFees = noFees;
     api.CurrencyInfo = noExtraInfo;
     api.SetWebServiceInfo = noEndpoints;
+    api.UnspentTransactions = unspentOf;
     return api;
 }
 

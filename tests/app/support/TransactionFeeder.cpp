@@ -73,6 +73,8 @@ int TransactionFeeder::fill(QObject* model, const QVariantList& rows)
         // Ids in the case the history keeps them.
         r.hash = normalizeCaseForType(quint32(r.walletType), m.value("hash").toString());
         r.allHashes = QStringList{ r.hash };
+        if (m.contains("allHashes"))
+            r.allHashes = m.value("allHashes").toStringList();
         r.description = m.value("description").toString();
         r.confirmations = m.value("confirmations").toULongLong();
         r.sizeBytes = m.value("sizeBytes").toULongLong();
@@ -112,6 +114,15 @@ bool TransactionFeeder::clear(QObject* model)
     if (!transactions)
         return false;
     transactions->removeAllRowsForTest();
+    return true;
+}
+
+bool TransactionFeeder::settle(QObject* model, const QStringList& chain, const QString& standing)
+{
+    auto* transactions = qobject_cast<KtTransactions*>(model);
+    if (!transactions || !chain.contains(standing))
+        return false;
+    transactions->settleChainForTest(chain, standing);
     return true;
 }
 

@@ -15,13 +15,18 @@
 //                       canSpeedup, memo, description, confirmations, sizeBytes, contract, tokenAddress,
 //                       delegation (flags), delegatedTo, delegatedRepresentativeId, registrationAddress, tag,
 //                       inputs (a Bitcoin-family transaction's: maps of txid, index, amount (decimal
-//                       text) and kind, the spent output's address type);
+//                       text) and kind, the spent output's address type), allHashes (a speed-up
+//                       chain's ids, the row's own alone unless given);
 //                       a transfer whose hash is an exchange's pay-in is linked to it (and so becomes an
 //                       exchange row); the list stops following the wallet selection, which would
 //                       replace the rows fed
 //   clear(model)         every history row gone, as when the list is refilled; false for another model
+//   settle(model, chain, standing)  the speed-up chain (its ids) settled on its member standing, as
+//                       a status answer or the history that finds it mined does; false for another
+//                       model or a standing id outside the chain
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 
 class QQmlEngine;
@@ -38,6 +43,7 @@ public:
     Q_INVOKABLE int exchanges(QObject* model, const QVariantList& records);
     Q_INVOKABLE int fill(QObject* model, const QVariantList& rows);
     Q_INVOKABLE bool clear(QObject* model);
+    Q_INVOKABLE bool settle(QObject* model, const QStringList& chain, const QString& standing);
 };
 
 void installTransactionFeeder(QQmlEngine* engine);

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
+import "../DataViewTesting.js" as DV
 import "TxDetailsTesting.js" as TD
 
 // The transaction details popup in the real root window over the scripted device (Bitcoin 0.001
@@ -9,7 +10,8 @@ import "TxDetailsTesting.js" as TD
 // type, the amount object for exchanges, plain and missing amounts, the rows each kind of record
 // shows, the whole id copied as another program reads the clipboard, the spam marking over the real
 // transaction list (confirm, cancel, "ok" at once, a hash gone meanwhile), the speed-up hand-over to
-// the send dialog, the search for a missing token definition reaching the backend, and EVM and
+// the send dialog, an open popup of a sped-up row whose chain settles (following the standing
+// member's row, or saying the row changed), the search for a missing token definition reaching the backend, and EVM and
 // Cardano rows opened from the history screen's compact list (a spam row leaving it).
 TestCase {
     id: testCase
@@ -564,6 +566,61 @@ TestCase {
         } finally {
             Globals.popupAvailable("send2", original)
         }
+    }
+
+    // An open popup of a sped-up row whose chain the network settles: on the member shown it stays
+    // as it is; on another it follows that member's row (its id and fee, no speed-up offer; "Mark
+    // as spam" tags that row), or, when the list holds no row of it, says the row changed; another
+    // chain's settling changes nothing. Screenshots in both themes.
+    function test_chainSettled_data() {
+        return [
+            { tag: "on the original", standing: "CHAIN01", listed: true, hash: "CHAIN01", note: false },
+            { tag: "on the newest, shown", standing: "CHAIN02", listed: true, hash: "CHAIN02", note: false },
+            { tag: "on the original, the list holding no row of it", standing: "CHAIN01", listed: false, hash: "CHAIN02",
+              note: true },
+            { tag: "another chain", standing: "OTHER01", chain: ["OTHER01", "OTHER02"], listed: true, hash: "CHAIN02",
+              note: false, offered: true },
+        ]
+    }
+
+    function test_chainSettled(data) {
+        verify(txFeeder.clear(KtTransactions))
+        var chain = ["CHAIN01", "CHAIN02"]
+        compare(txFeeder.fill(KtTransactions, [
+            { walletType: KtInfo.WT_ethereum, hash: "CHAIN02", allHashes: chain, direction: KtInfo.TD_Sent, status: KtInfo.TS_Pending,
+              canSpeedup: true, amount: "1500000000000000000", fee: "42000", feePrice: "1", time: 1700001000, from: eth, to: other,
+              description: "rent" }]), 1)
+        show(record({ "hash": "CHAIN02", "fee": "42000", "feePrice": "1", "totalFee": "42000", "canSpeedup": true,
+                      "status": KtInfo.TS_Pending, "description": "rent" }))
+        verify(part("speedupOffer").visible)
+        verify(!part("rowChangedNote").visible)
+        if (!data.listed)
+            verify(txFeeder.clear(KtTransactions))
+        verify(txFeeder.settle(KtTransactions, data.chain || chain, data.standing))
+        compare(popup().visible, true)
+        compare(popup().query.hash, data.hash)
+        compare(popup().query.description, "rent")
+        compare(part("descriptionText").text, "rent")
+        compare(part("speedupOffer").visible, data.offered === true)
+        compare(part("rowChangedNote").visible, data.note)
+        if (data.note)
+            compare(part("rowChangedNote").text,
+                    "Another transaction of its speed-up went into a block in its place: open it again from the list.")
+        var name = "txdetails-chain-" + (data.note ? "changed" : data.offered ? "other" : "followed-" + data.standing.toLowerCase())
+        var theme = KtSettings.readSetting("AppSettings.theme")
+        DV.shotBothThemes(testCase, screens.window.contentItem, name)
+        if (theme !== undefined && String(theme) !== "")
+            DV.setTheme(String(theme))
+        if (!data.listed)
+            return
+        // "Mark as spam" tags the row the popup shows.
+        part("spamButton").clicked()
+        confirmShown()
+        confirmPopup().actionConfirm()
+        tryCompare(confirmPopup(), "visible", false, 5000)
+        compare(tagOf(data.hash), "spam")
+        verify(txFeeder.clear(KtTransactions))
+        feedHistory()
     }
 
     // The speed-up offer waits for a balance above the currency's minimum.

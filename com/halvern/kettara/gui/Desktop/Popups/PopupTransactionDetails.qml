@@ -12,6 +12,9 @@ KtPopup {
     id: popup
 
     property bool trxSent: false
+    // The transaction shown lost its place in a speed-up chain that the network settled on
+    // another member, whose row the list does not hold: the popup says so.
+    property bool rowChanged: false
     property string to: popup.noUndefinedString(popup.query.to)
     property string from: popup.noUndefinedString(popup.query.from)
     property string contract: popup.noUndefinedString(popup.query.contract)
@@ -160,6 +163,49 @@ KtPopup {
         KtTransactions.setData(KtTransactions.index(row, 0), tag, KtTransactions.roleForName("tag"))
     }
 
+    // A speed-up chain of the transaction shown settled: no speed-up any more. On another member
+    // the popup follows that member's row (its id, fee and amount), or says the row changed when
+    // the list holds none of it.
+    function _followChain(chain, standing) {
+        var shown = String(popup.noUndefinedString(popup.query.hash)).toUpperCase()
+        if (!popup.visible || shown === "")
+            return
+        var member = false
+        for (var i = 0; i < chain.length; ++i)
+            member = member || String(chain[i]).toUpperCase() === shown
+        if (!member)
+            return
+        var q = {}
+        for (var key in popup.query)
+            q[key] = popup.query[key]
+        q.canSpeedup = false
+        if (shown === String(standing).toUpperCase()) {
+            popup.query = q
+            return
+        }
+        var row = KtTransactions.indexOf("hash", standing)
+        if (row < 0) {
+            popup.rowChanged = true
+            popup.query = q
+            return
+        }
+        var digits = function (role) { return KtApplication.amountToString(KtTransactions.dataFromRow(row, role), 10) }
+        var fiat = function (role) { return KtFiatCurrencies.valueNAWithSymbolFromAmount(KtTransactions.dataFromRow(row, role), 2) }
+        q.hash = KtTransactions.dataFromRow(row, "hash")
+        q.fee = digits("fee")
+        q.feePrice = digits("feePrice")
+        q.feePriceFiat = fiat("feePriceFiat")
+        q.totalFee = digits("totalFee")
+        q.totalFeeFiat = fiat("totalFeeFiat")
+        q.amount = digits("amount")
+        q.amountFiat = fiat("amountFiat")
+        q.status = KtTransactions.dataFromRow(row, "status")
+        q.confirmations = digits("confirmations")
+        q.description = KtTransactions.dataFromRow(row, "description")
+        popup.query = q
+        popup._readSpamState()
+    }
+
     // Tagging as spam asks first, with this popup closed; marking as not spam is at once. The list's
     // rows may be replaced while the question is open, so the answer finds the row again by its hash.
     function markSpam() {
@@ -240,6 +286,7 @@ KtPopup {
     }
 
     onVisibleChanged: {
+        popup.rowChanged = false
         if (!visible) {
             popup.trxSent = false
             popup.hasContract = false
@@ -273,6 +320,11 @@ KtPopup {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 50
         height: Math.max(leftPerson.height, middleStatus.height)
+
+        Connections {
+            target: KtTransactions
+            function onChainSettled(chain, standing) { popup._followChain(chain, standing) }
+        }
 
         readonly property real _descriptionHeight: Math.max(leftPerson.descriptionImplicitHeight,
                                                             rightPerson.descriptionImplicitHeight)
@@ -486,6 +538,19 @@ KtPopup {
                         Layout.fillWidth: true
                         height: 1
                     }
+                }
+
+                VorevOvov {
+                    id: rowChangedNote
+                    objectName: "rowChangedNote"
+                    Layout.preferredWidth: middleStatus.width
+                    Layout.topMargin: 6
+                    visible: popup.rowChanged
+                    text: qsTr("Another transaction of its speed-up went into a block in its place: open it again from the list.")
+                    color: Colors.speedupIconColor
+                    pixelSize: 14
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
                 }
 
                 DetailSpacer { height: 18 }

@@ -240,7 +240,7 @@ var Init = class {
             }
 
             KtTransactions.fillUnspentTransactions(Globals.selectedWalletType, root.queryAddress,
-                                                   root.dialogType === PopupSend3.DialogType.Speedup)
+                root.dialogType === PopupSend3.DialogType.Speedup)
             Globals.moveSliderToPosition(1, "sendScreen")
 
             if (this.isSpeedup) {
@@ -420,8 +420,8 @@ var Init = class {
             }
         }
 
-        KtTransactions.fillUnspentTransactions(Globals.selectedWalletType, root.queryAddress,
-                                               root.dialogType === PopupSend3.DialogType.Speedup)
+        KtTransactions.fillUnspentTransactions(
+            Globals.selectedWalletType, root.queryAddress, root.dialogType === PopupSend3.DialogType.Speedup)
         if (this.stop) {
             Functions.abortTransaction()
             throw new Error("ERROR: INIT=>setSpecialVarialbes failed! E: " + this.err)
