@@ -663,9 +663,12 @@ private slots:
                 + "}");
         };
         const std::string spentWhole = outputs.at(1).txId.toStdString();
+        // The program may list a replacement's inputs in either order.
         servePrevious({ spentWhole });
-        servePrevious({ spentWhole, secondId.toLower().toStdString() });
-        servePrevious({ spentWhole, incoming });
+        for (const std::string& added : { secondId.toLower().toStdString(), incoming }) {
+            servePrevious({ spentWhole, added });
+            servePrevious({ added, spentWhole });
+        }
         server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/LTC/"
                       "getUnspent\",\"reply\":{\"status\":200,\"body\":"
             + unspentBody(inBlocks) + "}");
