@@ -789,9 +789,10 @@ Rectangle {
                                 pixelSize: 12
                                 // Styled rather than rich: it can be elided.
                                 textFormat: Text.StyledText
-                                // A replaced send paid nothing: it is no sending.
+                                // A replaced send paid nothing: it is no sending (the status glyph's tip
+                                // says what replaced it; the row has no room for both).
                                 text: !del2.modelData ? ""
-                                      : TransactionRules.isReplaced(del2.modelData.extraInfo) ? qsTr("REPLACED") + " / " + qsTr("NOT PAID")
+                                      : TransactionRules.isReplaced(del2.modelData.extraInfo) ? qsTr("NOT PAID")
                                       : transactionsList.textByType(del2.direction, del2.modelData.transactionType, amt2,
                                                                     del2.exchange, del2.isCardanoToken)
                                 color: transactionsList.colorByType(del2.failed, del2.direction, del2.exchange, true)
