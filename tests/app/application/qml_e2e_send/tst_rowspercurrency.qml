@@ -6,7 +6,7 @@ import "../DataViewTesting.js" as DV
 import "SendRoad.js" as SR
 
 // What each currency's list says of a token send and of an NFT send, both mined on the node: a
-// wallet of the node's account 3 holds tokens of the node's ERC-20 contract (added as a token of the
+// wallet of the node's account 2 holds tokens of the node's ERC-20 contract (added as a token of the
 // user's) and an NFT of a collection deployed for it; it sends 1.5 of the token and then the NFT
 // through the send dialog, with the node mining, Ethereum's questions on the maker's backend (which
 // hands them to the node). The token's list shows the 1.5 tokens; Ethereum's list (the side list, the
@@ -17,8 +17,8 @@ TestCase {
     name: "RowsPerCurrency"
     when: windowShown
 
-    // Of the node's accounts, the one no other file of this folder sends from.
-    readonly property int account: 3
+    // Of the node's accounts, the one no other file of this folder sends from (the speed-up's is 3).
+    readonly property int account: 2
     readonly property string payee: "0x4e5f6a7b8c9d0e1f2a3b4c5d6e7f8a9b0c1d2e03"
     property string sender: ""
     property var screens: null
@@ -59,7 +59,6 @@ TestCase {
         screens = started.screens
         // Mined as they come.
         SR.rpc("miner_start")
-        AppSettings.advancedMode = true
         compare(KtCurrencies.addCustomCurrency(KtInfo.WT_ethereum, KtInfo.CCT_Erc20, "Rows Token", "RTK", chain.erc20(), 18),
                 KtInfo.EC_NO_ERROR)
         tryVerify(function () {
@@ -75,7 +74,10 @@ TestCase {
         }, 60000, function () { return "the token's balance" })
     }
 
+    // The files after this one see no token of this one's.
     function cleanupTestCase() {
+        if (tokenType >= 0)
+            KtCurrencies.removeCustomCurrency(tokenType)
         SR.stopOnBackend(testCase, screens)
     }
 

@@ -136,7 +136,7 @@ TestCase {
                             + "assert not data.startswith(b'\\xef\\xbb\\xbf') and data.endswith(b'\\n')\n"
                             + "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
                             + "print(json.dumps([len(r) for r in rows]))", [path])
-        compare(JSON.parse(counts), [17, 17, 17, 17, 17, 17, 17, 17, 17, 17])
+        compare(JSON.parse(counts), [17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17])
     }
 
     function test_fields_data() {
