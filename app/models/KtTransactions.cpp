@@ -492,6 +492,9 @@ QVariant KtTransactions::data(const QModelIndex &index, int role) const
     const transactionRowS &row = rows.at(index.row());
     const quint32 type = quint32(row.walletType);
     auto totalFee = [&] {
+        // A send another transaction of its nonce replaced spent no fee.
+        if (row.replaced)
+            return KtAmount(uint256_t(0u));
         if ((type & kFamilyBits) == 0x140000)
             return u64Amount(row.feePrice);
         return KtAmount(uint256_t(row.fee) * uint256_t(row.feePrice));
@@ -529,7 +532,8 @@ QVariant KtTransactions::data(const QModelIndex &index, int role) const
     case AmountRole:
         return amountVariant(row.amount);
     case AmountFiatRole:
-        return fiatOf(type, row.amount);
+        // An NFT's amount is its token id, not a value of the currency.
+        return fiatOf(type, row.transactionType == KtInfo::TT_TransferFunction ? KtAmount(uint256_t(0u)) : row.amount);
     case TimeRole:
         return row.time;
     case AllHashesRole:

@@ -308,7 +308,19 @@ transactionRowS rowFromTransactionData(const transactionDataS &record, KtInfo::W
     else
         row.transactionType = KtInfo::TT_Transfer;
 
-    if (row.transactionDirection != KtInfo::TD_Sent) {
+    // A token's transfer or approval in the history of its network's coin: the answer names the
+    // token's recipient and amount, the coin moved only the call's own value (which the decoded call
+    // keeps on its input), beside the fee.
+    const bool coinOfTokenCall = evm && quint32(parentType(type)) == type && !record.inputs.empty()
+        && (row.function == qint32(KtInfo::ETHC_Transfer) || row.function == qint32(KtInfo::ETHC_Approve));
+
+    if (coinOfTokenCall) {
+        row.amount = decodedValidAmount(record.inputs.front().amount);
+        if (row.transactionDirection == KtInfo::TD_Sent && !record.outputs.empty()) {
+            row.to = caseOf(record.outputs.front().address);
+            row.memo = text(record.outputs.front().note);
+        }
+    } else if (row.transactionDirection != KtInfo::TD_Sent) {
         row.amount = decodedValidAmount(accumulated);
         row.from = record.inputs.empty() ? QStringLiteral("Mining") : caseOf(record.inputs.front().address);
     } else if (row.transactionType == KtInfo::TT_SellRam) {

@@ -20,9 +20,9 @@ KtAmount amountOf(const QVariant& value)
 }
 
 // The record's roles the file reads, in the order of roleIds below.
-enum Column { Status, Direction, Type, Exchange, Amount, From, To, TotalFee, Time, Hash, Memo, Tag, Columns };
+enum Column { Status, Direction, Type, Exchange, Amount, From, To, TotalFee, Time, Hash, Memo, Tag, Extra, Columns };
 constexpr std::array<const char*, Columns> kRoleNames = { "status", "transactionDirection", "transactionType",
-    "exchangeInfo", "amount", "from", "to", "totalFee", "time", "hash", "memo", "tag" };
+    "exchangeInfo", "amount", "from", "to", "totalFee", "time", "hash", "memo", "tag", "extraInfo" };
 
 } // namespace
 
@@ -43,6 +43,12 @@ void KtTransactionExport::setTypeText(const QJSValue& function)
 {
     typeText_ = function;
     emit typeTextChanged();
+}
+
+void KtTransactionExport::setNftIdText(const QJSValue& function)
+{
+    nftIdText_ = function;
+    emit nftIdTextChanged();
 }
 
 void KtTransactionExport::appendField(QString& line, const QString& text)
@@ -115,8 +121,12 @@ QString KtTransactionExport::text(const QStringList& header) const
         const bool isExchange = v[Exchange].isValid() && !v[Exchange].isNull();
         const int statusCode = v[Status].toInt();
 
+        const bool replaced = v[Extra].toMap().value(QStringLiteral("replaced")).toBool();
+        const bool nft = v[Type].toInt() == KtInfo::TT_TransferFunction && engine && nftIdText_.isCallable();
         QString type;
-        if (canAskType) {
+        if (replaced && !replacedText_.isEmpty()) {
+            type = replacedText_;
+        } else if (canAskType) {
             auto ask = [&] {
                 value.setMultiplier(amountMultiplier);
                 value.setNumber(amount);
@@ -144,7 +154,8 @@ QString KtTransactionExport::text(const QStringList& header) const
         line += u',';
         appendField(line, v[To].toString());
         line += u',';
-        appendField(line, formatted(amount, amountMultiplier));
+        appendField(line,
+            nft ? nftIdText_.call({ engine->toScriptValue(v[Amount]) }).toString() : formatted(amount, amountMultiplier));
         line += u',';
         appendField(line, formatted(amountOf(v[TotalFee]), feeMultiplier));
         line += u',';

@@ -29,6 +29,12 @@ class KtTransactionExport : public QObject {
     // column's text. Without an exchange the text may depend only on the status, direction and type,
     // and is asked once for each of them.
     Q_PROPERTY(QJSValue typeText READ typeText WRITE setTypeText NOTIFY typeTextChanged)
+    // The type column's text of a send another transaction of its nonce replaced (it paid nothing);
+    // empty: the type text above.
+    Q_PROPERTY(QString replacedText MEMBER replacedText_ NOTIFY replacedTextChanged)
+    // function(amount): the amount column's text of an NFT's transfer, whose amount is the token's
+    // id and no value of the currency; without it, the id is written as an amount.
+    Q_PROPERTY(QJSValue nftIdText READ nftIdText WRITE setNftIdText NOTIFY nftIdTextChanged)
 
 public:
     explicit KtTransactionExport(QObject* parent = nullptr);
@@ -37,6 +43,8 @@ public:
     void setModel(QAbstractItemModel* model);
     QJSValue typeText() const { return typeText_; }
     void setTypeText(const QJSValue& function);
+    QJSValue nftIdText() const { return nftIdText_; }
+    void setNftIdText(const QJSValue& function);
 
     // The file's text: the header's fields, then every row of the model.
     Q_INVOKABLE QString text(const QStringList& header) const;
@@ -52,6 +60,8 @@ signals:
     void statusTextsChanged();
     void missingTokenTextChanged();
     void typeTextChanged();
+    void replacedTextChanged();
+    void nftIdTextChanged();
 
 private:
     QPointer<QAbstractItemModel> model_;
@@ -60,4 +70,6 @@ private:
     QStringList statusTexts_;
     QString missingTokenText_;
     QJSValue typeText_;
+    QString replacedText_;
+    QJSValue nftIdText_;
 };

@@ -250,6 +250,16 @@ public:
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-grid"),
             [&](const QImage& i) { return card(i).first < 0 && headerCoin(i, coin) >= 0; }, 20000, 300));
+        openAndType(form, receiver, amount, shot);
+        if (!QTest::currentTestFailed())
+            chooseFee(form.slider, level, shot);
+    }
+
+    // The selected currency's wallet card's send button, and the receiver and the amount typed into
+    // the dialog's fields (saved as shot-dialog).
+    void openAndType(
+        const SendForm& form, const QString& receiver, const QString& amount, const QString& shot) const
+    {
         program_.clickAt(program_.x(527), program_.y(456));
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-dialog"), [&](const QImage& i) { return sendDialog(i, form); }, 20000,
@@ -261,7 +271,6 @@ public:
         program_.clickAt(program_.x(900), program_.y(form.amount));
         QTest::qWait(300);
         program_.type(amount);
-        chooseFee(form.slider, level, shot);
     }
 
     // The fee slider whose marks are on row sliderY (at 1080) moved from the level it shows, at,
@@ -299,6 +308,12 @@ public:
     void confirmWithPassword(int confirmY, const QString& password, const QString& shot) const
     {
         program_.clickAt(program_.x(895), program_.y(confirmY));
+        passwordUntilTheDeviceAsks(password, shot);
+    }
+    // The password popup, once it shows, given the wallet's password and Return: true once the
+    // device asks for the signature (saved as shot-password and shot-device).
+    void passwordUntilTheDeviceAsks(const QString& password, const QString& shot) const
+    {
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-password"), [this](const QImage& i) { return passwordPopup(i); }, 20000,
             300));

@@ -1130,6 +1130,91 @@ private slots:
         program.shot(QStringLiteral("demo-token-balance"));
     }
 
+    // 1.5 DTK sent from the token's page, whose send dialog has Ethereum's places, confirmed on the
+    // device and mined; then Ethereum's history as its transactions page exports it: the send's
+    // line names no Ether (the call moved none), only the fee it cost. Back on Ethereum's page.
+    void tokenSendIsTheTokens()
+    {
+        const ktest::RoadProgram program(window_);
+        const ktest::SendRoad road(program, [this](const QString& line) { return device(line); });
+        const QString receiver
+            = nodeLines().value(0).value("accounts").toArray().at(1).toObject().value("address").toString();
+        QVERIFY(!receiver.isEmpty());
+        const int before = sentCount();
+        road.openAndType(
+            ktest::kEtherForm, receiver, QStringLiteral("1.5"), QStringLiteral("demo-token-send"));
+        if (QTest::currentTestFailed())
+            return;
+        // A question on the fee may come first (its Confirm at 633): confirmed.
+        program.clickAt(program.x(895), program.y(ktest::kEtherForm.confirm));
+        bool question = false;
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-token-send-confirmed"),
+            [&](const QImage& i) {
+                const QList<ktest::BlueBand> bands = road.accentBands(i);
+                question = road.card(i).first >= 0 && !bands.isEmpty()
+                    && qAbs(bands.last().centre().y() - program.y(633)) < program.y(12);
+                return question || road.passwordPopup(i);
+            },
+            20000, 300));
+        if (question)
+            program.clickAt(program.x(895), program.y(633));
+        road.passwordUntilTheDeviceAsks(password_, QStringLiteral("demo-token-send"));
+        if (QTest::currentTestFailed())
+            return;
+        confirmedOnTheDevice(road, QStringLiteral("demo-token-send-success"));
+        if (QTest::currentTestFailed())
+            return;
+        window_.key(QStringLiteral("Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(sentCount(), before + 1, 30000);
+        const QJsonObject tx = lastSent();
+        QCOMPARE(
+            tx.value("to").toString().toLower(), nodeLines().value(0).value("erc20").toString().toLower());
+        QCOMPARE(decimal(tx.value("value")), QStringLiteral("0"));
+        const QString hash = tx.value("hash").toString().mid(2).toUpper();
+
+        // Ethereum's transactions page, once its history lists the send: its export.
+        QVERIFY(program.selectCurrency(QStringLiteral("demo-token-send-ether"), ktest::etherBlue));
+        QTest::qWait(2000);
+        program.clickAt(program.x(1765), program.y(137));
+        QTest::qWait(2000);
+        const QString written = temporary_.path() + QStringLiteral("/ether-history.csv");
+        const auto exportedLine = [&]() -> QStringList {
+            QFile::remove(written);
+            const QImage screen = program.grab();
+            program.clickAt(program.x(1741), program.y(268));
+            if (!program.saveThroughDialog(written, QStringLiteral("demo-token-send-export"), screen))
+                return {};
+            QElapsedTimer clock;
+            clock.start();
+            while (!QFile::exists(written) && clock.elapsed() < 10000)
+                QTest::qWait(200);
+            // The alert that reports it.
+            QTest::qWait(1000);
+            window_.key(QStringLiteral("Return"));
+            const std::optional<QString> line = ktest::RoadProgram::python(
+                QStringLiteral("import csv, sys, json\n"
+                               "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
+                               "print(json.dumps([r for r in rows if r[6].upper().endswith(sys.argv[2])]))"),
+                { written, hash });
+            const QJsonArray found = line ? QJsonDocument::fromJson(line->toUtf8()).array() : QJsonArray();
+            return found.size() == 1 ? found.at(0).toVariant().toStringList() : QStringList();
+        };
+        QStringList fields;
+        QElapsedTimer clock;
+        clock.start();
+        while ((fields = exportedLine()).isEmpty() && clock.elapsed() < 60000)
+            QTest::qWait(3000);
+        QCOMPARE(fields.size(), 17);
+        QCOMPARE(fields.at(3), QStringLiteral("0"));
+        QVERIFY2(fields.at(4) != QLatin1String("0"), qPrintable(fields.join(QLatin1Char(','))));
+        QFile::remove(written);
+        // Ethereum's page again, as the next step begins.
+        QVERIFY(program.selectCurrency(QStringLiteral("demo-token-send-back"), ktest::etherBlue));
+        QTest::qWait(2000);
+        program.shot(QStringLiteral("demo-token-send-back"));
+    }
+
     // A Bitcoin send: 0.001 BTC to another address, from the demo's output of 0.0125 BTC (its
     // balance), confirmed on the device: "Success", the backend handed a transaction paying the
     // receiver that amount, and the send heads Bitcoin's history panel, not yet confirmed, as the

@@ -81,6 +81,7 @@ int TransactionFeeder::fill(QObject* model, const QVariantList& rows)
         r.status = KtInfo::TransactionStatusE(m.value("status", int(KtInfo::TS_Finished)).toInt());
         r.memo = m.value("memo").toString();
         r.canSpeedup = m.value("canSpeedup").toBool();
+        r.replaced = m.value("replaced").toBool();
         r.contract = m.value("contract").toString();
         r.tokenAddress = m.value("tokenAddress").toString();
         r.delegation = m.value("delegation").toInt();

@@ -12,6 +12,8 @@
 //                           its ether
 //   accountKey(i)           the same of its account i (0 to 3), each holding 1000 ether at start
 //   url()                   its JSON-RPC address (plain HTTP on 127.0.0.1)
+//   erc20()                 the address ("0x" and hex) of its ERC-20 contract, whose whole supply
+//                           its first account holds
 //   backendUrl(call)        the address of its backend endpoint for the backend's call
 //                           ("getNonce", ...), which answers from the node's state as the maker's
 //                           backend does (what backend.forward hands that call to)
@@ -167,6 +169,7 @@ public:
         return answer;
     }
     Q_INVOKABLE QString url() const { return QString::fromStdString(node(chainId_).Url()); }
+    Q_INVOKABLE QString erc20() const { return QString::fromStdString(node(chainId_).Erc20()); }
     Q_INVOKABLE QString backendUrl(const QString& call) const
     {
         return QString::fromStdString(node(chainId_).BroadcastUrl()) + call;

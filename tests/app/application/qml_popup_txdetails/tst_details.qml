@@ -705,6 +705,45 @@ TestCase {
         compare(tagOf(data.hash), "spam")
     }
 
+    // A send another transaction of its nonce replaced, opened in the history panel and then in its
+    // details: neither reads as a sending, and the fee reads 0 (it spent none); both themes.
+    function test_replacedFromHistory() {
+        verify(txFeeder.clear(KtTransactions))
+        feedHistory()
+        compare(txFeeder.fill(KtTransactions, [
+            { walletType: KtInfo.WT_ethereum, hash: "FEED06", direction: KtInfo.TD_Sent, status: KtInfo.TS_Rejected, replaced: true,
+              amount: "250000000000000000", fee: 21000, feePrice: 2000000000, time: 1700000800, from: eth, to: other }
+        ]), 1)
+        screens.unlocked.switchView("wallets")
+        select(KtInfo.WT_ethereum)
+        var finder = TD.openFromHistory(testCase, screens, "FEED06", 10000)
+        var texts = []
+        UT.find(finder.row(), function (c) {
+            if (c.visible && c.text !== undefined)
+                texts.push(String(c.text))
+            return false
+        })
+        verify(texts.indexOf("NOT PAID") >= 0, JSON.stringify(texts))
+        verify(texts.indexOf("SENT") < 0, JSON.stringify(texts))
+        verify(texts.indexOf("0 ETH") >= 0, "the fee: " + JSON.stringify(texts))
+        compare(part("typeText").text, "REPLACED / NOT PAID")
+        verify(part("feeText").text.indexOf("0<br>") === 0, part("feeText").text)
+        var themes = ["dark", "light"]
+        for (var i = 0; i < themes.length; ++i) {
+            verify(KtThemes.selectKey(themes[i]))
+            tryVerify(function () { return part("typeIcon").status === Image.Ready }, 5000, "type icon drawn")
+            UT.shot(testCase, screens.window, "txdetails-replaced-" + themes[i])
+        }
+        part("closeButton").clicked()
+        tryCompare(popup(), "visible", false, 5000)
+        for (i = 0; i < themes.length; ++i) {
+            verify(KtThemes.selectKey(themes[i]))
+            UT.shot(testCase, screens.window, "txlist-replaced-opened-" + themes[i])
+        }
+        verify(KtThemes.selectKey("dark"))
+        finder.list.currentIndex = -1
+    }
+
     // A second showing keeps nothing of the first.
     function test_secondShowing() {
         show(record({ "hasContract": true, "contract": "c0ffee", "transactionDirection": KtInfo.TD_Sent }))

@@ -47,6 +47,9 @@ TestCase {
               to: "café", memo: "Zahlung für Café \u2615 \u65e5\u672c" },
             { walletType: w, hash: "xnft", direction: KtInfo.TD_Received, type: KtInfo.TT_TransferFunction, amount: "255", time: 1700000550,
               contract: "c0ffee", from: "abc", to: e },
+            // A send another of its nonce replaced: it paid nothing.
+            { walletType: w, hash: "xrepl", direction: KtInfo.TD_Sent, status: KtInfo.TS_Rejected, replaced: true, amount: "250000000000000000",
+              fee: 21000, feePrice: 2000000000, time: 1700000560, from: e, to: "feed02" },
             { walletType: w, hash: "xswap", direction: KtInfo.TD_Sent, amount: "400000000000000000", time: 1700000600, from: e, to: "dep" },
             { walletType: w, hash: "xhold", direction: KtInfo.TD_Sent, amount: "100000000000000000", time: 1700000700, from: e, to: "dep" },
             { walletType: w, hash: "xundef", direction: KtInfo.TD_Sent, amount: "300000000000000000", time: 1700000800, from: e, to: "dep" },
@@ -133,7 +136,7 @@ TestCase {
                             + "assert not data.startswith(b'\\xef\\xbb\\xbf') and data.endswith(b'\\n')\n"
                             + "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
                             + "print(json.dumps([len(r) for r in rows]))", [path])
-        compare(JSON.parse(counts), [17, 17, 17, 17, 17, 17, 17, 17, 17, 17])
+        compare(JSON.parse(counts), [17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17])
     }
 
     function test_fields_data() {
@@ -150,7 +153,11 @@ TestCase {
             { tag: "undefined target", hash: "xundef", field: 0, text: "EXCHANGED 0" + Qt.locale().decimalPoint + "3 TO UNDEFINED" },
             { tag: "missing token", hash: "xundef", field: 14, text: "Missing custom token definition" },
             { tag: "swap", hash: "xswap", field: 0, text: "EXCHANGED 0" + Qt.locale().decimalPoint + "4 TO BTC" },
-            { tag: "nft amount", hash: "xnft", field: 3, text: "&lt;0" + Qt.locale().decimalPoint + "00000001" },
+            // The NFT's id, not an amount of Ether.
+            { tag: "nft amount", hash: "xnft", field: 3, text: "NFT ID: 0xff" },
+            { tag: "replaced type", hash: "xrepl", field: 0, text: "REPLACED / NOT PAID" },
+            { tag: "replaced fee", hash: "xrepl", field: 4, text: "0" },
+            { tag: "replaced status", hash: "xrepl", field: 8, text: "Rejected" },
             { tag: "pending", hash: "x04", field: 8, text: "Pending" },
             { tag: "rejected", hash: "x05", field: 8, text: "Rejected" },
         ]

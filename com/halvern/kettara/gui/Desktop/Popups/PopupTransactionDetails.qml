@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import com.halvern.kettara
+import "../../Common/transactionRules.js" as TransactionRules
 
 // One transaction of a currency's history (popup id "transactionDetails"): its type, the two
 // parties, amounts, fee, ids, memo, description and time, a speed-up offer handed to the send
@@ -74,6 +75,9 @@ KtPopup {
 
     // The first matching row of the type table: [icon name, icon colour, text].
     function _typeRow() {
+        // A send another transaction of its nonce replaced paid nothing: it is no sending.
+        if (TransactionRules.isReplaced(popup.query.extraInfo))
+            return ["failed", Colors.disabled, qsTr("REPLACED") + " / " + qsTr("NOT PAID")]
         var t = popup.query.transactionType
         var sent = popup.query.transactionDirection === KtInfo.TD_Sent
         if (t === KtInfo.TT_Transfer)

@@ -438,6 +438,11 @@ Item {
                 typeText: function (status, direction, type, amount, exchange) {
                     return root.textByType(status, direction, type, amount, exchange)
                 }
+                replacedText: qsTr("REPLACED") + " / " + qsTr("NOT PAID")
+                // The token's id, whole, as the list shows it.
+                nftIdText: function (amount) {
+                    return qsTr("NFT ID: ") + Globals.decorateAddress(String(KtApplication.amountToString(amount, 16)))
+                }
             }
 
             KtQuickFileDialog {

@@ -789,8 +789,12 @@ Rectangle {
                                 pixelSize: 12
                                 // Styled rather than rich: it can be elided.
                                 textFormat: Text.StyledText
-                                text: !del2.modelData ? "" : transactionsList.textByType(del2.direction, del2.modelData.transactionType, amt2,
-                                                                                        del2.exchange, del2.isCardanoToken)
+                                // A replaced send paid nothing: it is no sending (the status glyph's tip
+                                // says what replaced it; the row has no room for both).
+                                text: !del2.modelData ? ""
+                                      : TransactionRules.isReplaced(del2.modelData.extraInfo) ? qsTr("NOT PAID")
+                                      : transactionsList.textByType(del2.direction, del2.modelData.transactionType, amt2,
+                                                                    del2.exchange, del2.isCardanoToken)
                                 color: transactionsList.colorByType(del2.failed, del2.direction, del2.exchange, true)
                                 anchors.top: parent.top
                                 anchors.left: t1.right
