@@ -268,14 +268,16 @@ private slots:
         app_->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED, "down", eth);
         app_->onNetworkStatus(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, "", btc);
         QCOMPARE(app_->networkStatus(), KtInfo::NS_Failed); // two failed, one OK
-        QCOMPARE(app_->failedCurrencies(), failedList(eth, KtInfo::EC_SERVICE_NOT_AVAILABLE)); // the first code kept
+        QCOMPARE(app_->failedCurrencies(),
+            failedList(eth, KtInfo::EC_SERVICE_NOT_AVAILABLE)); // the first code kept
         QCOMPARE(failed.count(), 1);
         app_->onNetworkStatus(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, "", none);
         QCOMPARE(app_->networkStatus(), KtInfo::NS_Limited); // two failed, two OK
         QCOMPARE(status.count(), 2);
         using Pairs = QList<QPair<KtInfo::NetworkStatusE, KtInfo::ErrorCodeE>>;
         QCOMPARE(currencies_->networkOutcomes().value(eth),
-            (Pairs{ { KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE }, { KtInfo::NS_Failed, KtInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED } }));
+            (Pairs{ { KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE },
+                { KtInfo::NS_Failed, KtInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED } }));
         QVERIFY(!currencies_->networkOutcomes().contains(none));
 
         // A failure of no particular type counts but enters neither map.

@@ -232,8 +232,9 @@ private slots:
     {
         QTest::addColumn<QList<Planned>>("events");
         QTest::newRow("one failure") << QList<Planned>{ { 0, KtInfo::NS_Failed, eth } };
-        QTest::newRow("a failure, then good replies of others") << QList<Planned>{ { 0, KtInfo::NS_Failed, eth },
-            { 10000, KtInfo::NS_OK, btc }, { 20000, KtInfo::NS_OK, none } };
+        QTest::newRow("a failure, then good replies of others")
+            << QList<Planned>{ { 0, KtInfo::NS_Failed, eth }, { 10000, KtInfo::NS_OK, btc },
+                   { 20000, KtInfo::NS_OK, none } };
         QTest::newRow("failures of two types, the later one leaves last")
             << QList<Planned>{ { 0, KtInfo::NS_Failed, eth }, { 30000, KtInfo::NS_Failed, btc },
                    { 31000, KtInfo::NS_OK, none } };
@@ -261,7 +262,8 @@ private slots:
         for (const Planned& event : std::as_const(events)) {
             QTRY_VERIFY_WITH_TIMEOUT(clock.now() >= clock.at(event.atMs), 60000);
             const qint64 before = clock.now();
-            book.add(event.status, event.status == KtInfo::NS_OK ? KtInfo::EC_NO_ERROR : KtInfo::EC_SERVICE_NOT_AVAILABLE,
+            book.add(event.status,
+                event.status == KtInfo::NS_OK ? KtInfo::EC_NO_ERROR : KtInfo::EC_SERVICE_NOT_AVAILABLE,
                 QString(), event.type);
             if (event.status != KtInfo::NS_OK) {
                 lastFailureBefore = before;

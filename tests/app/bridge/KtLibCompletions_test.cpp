@@ -408,8 +408,11 @@ QList<Operation> operations()
         },
         notOk, notOk, quint32(ethToken.walletType), "Meta transactions history failed for 21000003 : 0xA,0xB" });
     ops.append({ "MetaTransactions/user network", [=](KtLib& l) { l.MetaTransactions(custom, { "0xA" }); },
-        "MetaTransactions ETHCUSTOM_net-9 0xA 1", [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::metaTransactionsFilled); },
-        [](const QVariantList& a, uint16_t) { QCOMPARE(a[1].value<KtInfo::walletTypeWithAddressS>().network, QString("net-9")); },
+        "MetaTransactions ETHCUSTOM_net-9 0xA 1",
+        [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::metaTransactionsFilled); },
+        [](const QVariantList& a, uint16_t) {
+            QCOMPARE(a[1].value<KtInfo::walletTypeWithAddressS>().network, QString("net-9"));
+        },
         [](uint16_t) { return false; }, [](uint16_t) { return false; }, quint32(custom.walletType), "" });
     ops.append({ "StakePoolInfo", [](KtLib& l) { l.StakePoolInfo(kCardano, "pool-x"); }, "StakePoolInfo e0000 1",
         [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::stakePoolInfoFilled); },
