@@ -109,7 +109,8 @@ StepsCase {
             return
         }
         waitConfirm("High Transaction Fee!")
-        compare(confirm.bodyText, Titles.feeProceedUnknownValueTitle.arg(item("vars").totalFeeAmountActualFiatKtValue.stringNullFiatFormatted))
+        compare(confirm.bodyText, Titles.feeProceedUnknownValueTitle.arg(
+                    Globals.escapedPlainText(item("vars").totalFeeAmountActualFiatKtValue.stringNullFiatFormatted)))
         verify(dialog.inTheMidleOfTransaction)
         confirm.actionConfirm()
         waitForStepSix()
@@ -142,7 +143,9 @@ StepsCase {
             tryCompare(totals, "feeAmountFiat", text)
             send()
             waitConfirm("High Transaction Fee!")
-            verify(confirm.bodyText.indexOf("This transaction would cost " + text + " in fees") === 0, confirm.bodyText)
+            // The question's body is rich text: the figure in it escaped, as it is drawn.
+            verify(confirm.bodyText.indexOf("This transaction would cost " + Globals.escapedPlainText(text) + " in fees") === 0,
+                   confirm.bodyText)
             compare(totals.feeAmountFiat, text)
             confirm.actionConfirm()
             waitForStepSix()

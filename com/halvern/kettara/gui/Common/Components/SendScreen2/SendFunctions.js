@@ -396,7 +396,7 @@ function trx_3_fiatFee() {
             confirmAside({
                 "titleText": Titles.highFeeTitle,
                 "bodyText": (vars.totalAmtActualFiatKtValue.isValid ? Titles.feeProceedTitle : Titles.feeProceedUnknownValueTitle)
-                            .arg(fee.stringNullFiatFormatted)
+                            .arg(Globals.escapedPlainText(fee.stringNullFiatFormatted))
             }, function () {
                 root.inTheMidleOfTransaction = true
                 trx_4_lowhighfee()
@@ -570,7 +570,7 @@ function exchangeConfirmationQuery() {
         "destinationUserData": Globals.findUserData(destinationAddress, vars.destinationWalletType),
         "exchangeKYCAddress": sendButton.trx_5_exchangeKYCAddress,
         "exchangeFeeTotal": hasFee ? vars.totalTransactionFee.string + " " + Globals.selectedWalletParentWalletTicker : "",
-        "exchangeFeeTotalFiat": hasFee ? vars.totalFeeAmountActualFiatKtValue.stringNullFiatFormatted : "",
+        "exchangeFeeTotalFiat": hasFee ? Globals.escapedPlainText(vars.totalFeeAmountActualFiatKtValue.stringNullFiatFormatted) : "",
         "destinationAddress": Globals.decorateAddress(destinationAddress, false, vars.destinationWalletType),
         "hasMemo": init.hasMemo,
         "hasDestinationTag": init.hasDestinationTag,
@@ -1209,7 +1209,7 @@ function detailsQuery() {
         "exchangeID": query ? query.exchangeId : undefined,
         "destinationUserData": Globals.findUserData(destinationAddress, vars.destinationWalletType),
         "exchangeFeeTotal": hasFee ? vars.totalTransactionFee.string + " " + Globals.selectedWalletParentWalletTicker : "",
-        "exchangeFeeTotalFiat": hasFee ? vars.totalFeeAmountActualFiatKtValue.stringNullFiatFormatted : "",
+        "exchangeFeeTotalFiat": hasFee ? Globals.escapedPlainText(vars.totalFeeAmountActualFiatKtValue.stringNullFiatFormatted) : "",
         "destinationAddress": Globals.decorateAddress(destinationAddress, false, vars.destinationWalletType),
         "generateTokenFor": vars.solanaCreateAccount ? destinationAddress : "",
         "solanaCreateAccount": vars.solanaCreateAccount,
