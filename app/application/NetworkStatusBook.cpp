@@ -27,6 +27,19 @@ qint64 NetworkStatusBook::monotonicMs()
         .count();
 }
 
+bool NetworkStatusBook::noAnswer(KtInfo::ErrorCodeE errorCode)
+{
+    switch (errorCode) {
+    case KtInfo::EC_SERVICE_NOT_AVAILABLE:
+    case KtInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED:
+    case KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED:
+    case KtInfo::EC_COMMAND_TIMEOUT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 NetworkStatusBook::NetworkStatusBook(Clock clock)
     : clock_(std::move(clock))
 {
@@ -56,14 +69,22 @@ NetworkStatusBook::Result NetworkStatusBook::add(KtInfo::NetworkStatusE status, 
     const QString& description, KtInfo::WalletTypeE walletType)
 {
     Result result;
+    const bool good = status == KtInfo::NS_OK;
+    // An answer that came, however it read, says the connection works: it leaves all as it was.
+    if (!good && !noAnswer(errorCode))
+        return result;
     QMutexLocker locker(&lock_);
     const qint64 now = clock_();
     QList<KtInfo::WalletTypeE> emptied;
     leave(now, result, emptied);
+    if (good)
+        endFailures(walletType, result);
     // Stamps are in arrival order; a test's clock set back keeps the order of arrival.
     history_.append({ status, errorCode, description, walletType, now });
+    if (!good)
+        liveFailures_[walletType].append(dropped_ + history_.size() - 1);
     if (inScope(walletType))
-        ++(status == KtInfo::NS_OK ? ok_ : failures_);
+        ++(good ? ok_ : failures_);
     if (walletType != KtInfo::WT_err_walletType) {
         outcomes_[walletType].append({ status, errorCode });
         noteChanged(result.changed, walletType);
@@ -80,9 +101,21 @@ bool NetworkStatusBook::leave(qint64 now, Result& result, QList<KtInfo::WalletTy
     const qsizetype before = first_;
     while (first_ < history_.size() && history_.at(first_).stamp < limit) {
         const Event& old = history_.at(first_++);
-        if (inScope(old.walletType))
-            --(old.status == KtInfo::NS_OK ? ok_ : failures_);
-        if (old.walletType == KtInfo::WT_err_walletType)
+        const bool good = old.status == KtInfo::NS_OK;
+        // An ended failure no longer counts and has left its type's list already.
+        const bool counted = good || old.live;
+        if (counted && inScope(old.walletType))
+            --(good ? ok_ : failures_);
+        if (!good && old.live) {
+            // Failures leave in arrival order, so the type's oldest live one is this one.
+            auto live = liveFailures_.find(old.walletType);
+            if (live != liveFailures_.end()) {
+                live->removeFirst();
+                if (live->isEmpty())
+                    liveFailures_.erase(live);
+            }
+        }
+        if (old.walletType == KtInfo::WT_err_walletType || !counted)
             continue;
         // Events leave in arrival order, so the type's oldest is this one.
         auto list = outcomes_.find(old.walletType);
@@ -96,9 +129,33 @@ bool NetworkStatusBook::leave(qint64 now, Result& result, QList<KtInfo::WalletTy
     // The spent front is dropped once it outweighs the window, so that removal stays cheap.
     if (first_ > 0 && first_ >= history_.size() - first_) {
         history_.remove(0, first_);
+        dropped_ += first_;
         first_ = 0;
     }
     return left;
+}
+
+void NetworkStatusBook::endFailures(KtInfo::WalletTypeE walletType, Result& result)
+{
+    const auto live = liveFailures_.find(walletType);
+    if (live == liveFailures_.end())
+        return;
+    const bool counts = inScope(walletType);
+    for (const qint64 number : std::as_const(*live)) {
+        history_[qsizetype(number - dropped_)].live = false;
+        if (counts)
+            --failures_;
+    }
+    liveFailures_.erase(live);
+    if (walletType == KtInfo::WT_err_walletType)
+        return;
+    // The type's list keeps its good answers only: every failure in it came before this answer.
+    auto list = outcomes_.find(walletType);
+    if (list != outcomes_.end())
+        list->removeIf([](const QPair<KtInfo::NetworkStatusE, KtInfo::ErrorCodeE>& event) {
+            return event.first != KtInfo::NS_OK;
+        });
+    noteChanged(result.changed, walletType);
 }
 
 void NetworkStatusBook::conclude(Result& result, const QList<KtInfo::WalletTypeE>& emptied)
@@ -141,7 +198,7 @@ NetworkStatusBook::Result NetworkStatusBook::setScope(Scope scope)
     failures_ = 0;
     for (qsizetype at = first_; at < history_.size(); ++at) {
         const Event& event = history_.at(at);
-        if (inScope(event.walletType))
+        if (inScope(event.walletType) && (event.status == KtInfo::NS_OK || event.live))
             ++(event.status == KtInfo::NS_OK ? ok_ : failures_);
     }
     QList<KtInfo::WalletTypeE> types = outcomes_.keys();

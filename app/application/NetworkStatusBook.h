@@ -10,6 +10,11 @@
 // failed types count only the types of a scope when one is given (a view-only copy's networks):
 // events of other types stay in the window and in the per-type events, and events of no
 // particular type always count.
+//
+// Only a request that got no answer blames the connection: a failure whose status word says an
+// answer came (an error page, a refusal, a reply that does not read) changes nothing here. A good
+// answer ends the failures before it of its own wallet type (of no particular type: of none), so
+// that a network is shown well again at its first good answer, not a minute later.
 
 #include "models/KtCurrencies.h"
 #include "types/KtInfo.h"
@@ -36,6 +41,9 @@ public:
     static constexpr qint64 windowSeconds = 60;
     // The system's monotonic clock, the book's unless a test gives another.
     static qint64 monotonicMs();
+    // Whether a failure with this status word means that no answer came (no connection, no reply
+    // in time, no answer that could be trusted, a service that keeps refusing us for our rate).
+    static bool noAnswer(KtInfo::ErrorCodeE errorCode);
 
     struct Result {
         bool statusChanged = false;
@@ -80,6 +88,8 @@ private:
         QString description;
         KtInfo::WalletTypeE walletType;
         qint64 stamp;
+        // A failure still counted: no good answer of its type came after it.
+        bool live = true;
     };
 
     // Under the lock: takes out the events older than the window at now, noting their types in
@@ -91,6 +101,8 @@ private:
     bool refreshFailed(KtInfo::WalletTypeE walletType);
     // Under the lock: whether the scope counts the events of the type.
     bool inScope(KtInfo::WalletTypeE walletType) const;
+    // Under the lock: the failures before a good answer of the type no longer count.
+    void endFailures(KtInfo::WalletTypeE walletType, Result& result);
     // Under the lock: the overall status from the counts, noted in result when it changed.
     void concludeStatus(Result& result);
     // Under the lock: the timer for the oldest event's leave (again when restart, else only when
@@ -106,6 +118,9 @@ private:
     mutable QRecursiveMutex lock_;
     QList<Event> history_;
     qsizetype first_ = 0; // history_[first_] is the oldest event in the window
+    qint64 dropped_ = 0; // events taken off the front of history_: history_[i] is event dropped_ + i
+    // Per wallet type, the numbers of its failures in the window that still count, oldest first.
+    QMap<KtInfo::WalletTypeE, QList<qint64>> liveFailures_;
     int ok_ = 0;
     int failures_ = 0;
     NetworkOutcomes outcomes_; // types of no event left are taken out after the event that empties them

@@ -25,9 +25,9 @@ QString decimal(quint32 code)
     return QString::number(code);
 }
 
-void reportOk(KtLib* lib)
+void reportOk(KtLib* lib, quint32 walletType)
 {
-    emit lib->networkStatus(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, QString(), KtInfo::WT_err_walletType);
+    emit lib->networkStatus(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, QString(), KtInfo::WalletTypeE(walletType));
 }
 
 void reportFailed(KtLib* lib, uint16_t status, quint32 walletType)
@@ -64,7 +64,7 @@ bool serviceFailed(uint16_t status)
 void report(KtLib* lib, bool failed, uint16_t status, quint32 walletType, const QString& message)
 {
     if (!failed) {
-        reportOk(lib);
+        reportOk(lib, walletType);
         return;
     }
     reportFailed(lib, status, walletType);

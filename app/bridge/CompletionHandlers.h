@@ -66,7 +66,8 @@ using WalletTypeCodes = std::vector<walletTypeE>;
 // Whether a status says the service was unreachable or its reply unusable.
 bool serviceFailed(uint16_t status);
 // The common ending of a request: networkStatus NS_Failed with the status and the wallet type and
-// the warning message when failed, else networkStatus NS_OK.
+// the warning message when failed, else networkStatus NS_OK with the wallet type (the answer that
+// came for that type's network).
 void report(KtLib* lib, bool failed, uint16_t status, quint32 walletType, const QString& message);
 
 CompletionF<std::vector<walletStakingInfoS>> walletStakingInfo(

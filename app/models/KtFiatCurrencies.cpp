@@ -493,10 +493,37 @@ QString KtFiatCurrencies::valueWithSymbol(KtInfo::FiatTypeE type, double value) 
     return QLocale().toCurrencyString(value, rows_.at(row).symbol, -1);
 }
 
+QString KtFiatCurrencies::amountText(const KtAmount& amount) const
+{
+    const int row = rowOfType(fiatCurrency());
+    if (row < 0)
+        return {};
+    const qint64 multiplier = std::max<qint64>(rows_.at(row).multiplier, 1);
+    const bool negative = isNegative(amount.value);
+    const uint256_t magnitude = negative ? uint256_t() - amount.value : amount.value;
+    // Whole cents, rounded half up in integers: a double would round 1.855 down.
+    uint256_t cents = magnitude;
+    if (multiplier >= 100) {
+        const uint256_t perCent(std::uint64_t(multiplier / 100));
+        cents = (magnitude + perCent / uint256_t(2)) / perCent;
+    } else {
+        cents = magnitude * uint256_t(std::uint64_t(100 / multiplier));
+    }
+    if (cents == uint256_t() && magnitude != uint256_t() && !negative)
+        return QStringLiteral("<") + valueWithSymbol(fiatCurrency(), 0.01);
+    // Beyond 2^53 cents a double keeps what a person reads of the amount.
+    const uint256_t limit(std::uint64_t(1) << 53);
+    const double value = double((cents < limit ? cents : limit).low64()) / 100.0;
+    return valueWithSymbol(fiatCurrency(), negative && cents != uint256_t() ? -value : value);
+}
+
 QString KtFiatCurrencies::valueNAWithSymbolFromAmount(const KtAmount &amount, int numDecimals) const
 {
     if (!amount.isValid())
         return QCoreApplication::translate(kContext, kNotAvailable);
+    // Cents read as every other fiat amount of the program does.
+    if (numDecimals == 2)
+        return amountText(amount);
     uint256_t scale(1);
     // 10^19 is the largest power of ten below 2^64, the width of the text's number.
     for (int i = 0; i < qBound(0, numDecimals, 19); ++i)

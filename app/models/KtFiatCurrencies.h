@@ -76,7 +76,12 @@ public:
     Q_INVOKABLE KtInfo::FiatTypeE fiatCurrency() const { return selectedFiat_.loadRelaxed() == -1 ? KtInfo::FT_unknown : KtInfo::FiatTypeE(selectedFiat_.loadRelaxed()); }
     Q_INVOKABLE QString valueWithSymbol(KtInfo::FiatTypeE type, double value) const;
     Q_INVOKABLE QString valueWithSymbol(double value) const { return valueWithSymbol(fiatCurrency(), value); }
+    // "N/A" for an amount that is not valid; with 2 decimals the amount's amountText.
     Q_INVOKABLE QString valueNAWithSymbolFromAmount(const KtAmount &amount, int numDecimals) const;
+    // The text of an amount of the selected fiat currency in its base units, wherever it is shown:
+    // rounded to the cent (half a cent up) with the currency's symbol; an amount above zero that
+    // rounds to nothing reads as less than a cent ("<" and 0.01).
+    Q_INVOKABLE QString amountText(const KtAmount& amount) const;
 
     bool refreshingFiats() const { return refreshing_.loadAcquire() != 0; }
 

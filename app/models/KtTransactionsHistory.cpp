@@ -382,9 +382,15 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
         const QString key = QString::number(code);
         const bool limited = err == KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED;
         const auto found = sourceInfo_.constFind(key);
-        if (found == sourceInfo_.constEnd() || found.value().toString() != sourceInfo
+        // A failed or empty answer that names no source changes no row: the rows kept are still
+        // the named source's, and so is the line under them.
+        const bool keepsRows = err != KtInfo::EC_NO_ERROR || filledTransactions.isEmpty();
+        const QString source = sourceInfo.isEmpty() && keepsRows && found != sourceInfo_.constEnd()
+            ? found.value().toString()
+            : sourceInfo;
+        if (found == sourceInfo_.constEnd() || found.value().toString() != source
             || rateLimitedSources.contains(key) != limited) {
-            sourceInfo_.insert(key, sourceInfo);
+            sourceInfo_.insert(key, source);
             if (limited)
                 rateLimitedSources.insert(key);
             else

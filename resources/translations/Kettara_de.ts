@@ -4548,6 +4548,14 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
         <source>The network&apos;s fees have changed: %1 instead of %2.</source>
         <translation>Die Gebühren des Netzwerks haben sich geändert: %1 statt %2.</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>Die Gaspreise des Netzwerks liegen alle unter dem, was ein Ersatz zahlen muss: Die Beschleunigung zahlt das Mindeste, was sie kann, %1.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>Die Gebühren des Netzwerks liegen alle unter dem, was ein Ersatz zahlen muss: Die Beschleunigung zahlt das Mindeste, was sie kann, %1.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6453,10 +6461,6 @@ Bitte wählen Sie eine andere Wallet oder senden Sie zuerst Guthaben an diese Wa
         <translation>Hohe Transaktionsgebühr!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Diese Transaktion würde %1 %2 an Gebühren kosten! Möchten Sie wirklich fortfahren?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Ungewöhnliche Gebühr</translation>
     </message>
@@ -6583,6 +6587,14 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     <message>
         <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
         <translation>Die zu beschleunigende Transaktion wurde nicht gefunden: Sie wurde inzwischen vielleicht in einen Block aufgenommen oder verworfen, daher wurde nichts signiert.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Diese Transaktion würde %1 an Gebühren kosten! Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees, and the value of what it sends is not known! Are you sure you want to proceed?</source>
+        <translation>Diese Transaktion würde %1 an Gebühren kosten, und der Wert dessen, was sie sendet, ist nicht bekannt! Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -6735,6 +6747,14 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Only level</source>
+        <translation>Einzige Stufe</translation>
+    </message>
+    <message>
+        <source>Fixed fee</source>
+        <translation>Feste Gebühr</translation>
     </message>
 </context>
 <context>

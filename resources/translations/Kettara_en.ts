@@ -4546,6 +4546,14 @@ Please create a wallet first.</translation>
         <source>The network&apos;s fees have changed: %1 instead of %2.</source>
         <translation>The network&apos;s fees have changed: %1 instead of %2.</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>The network&apos;s gas prices all lie below what a replacement must pay: the speed-up pays the least it can, %1.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>The network&apos;s fees all lie below what a replacement must pay: the speed-up pays the least it can, %1.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6449,10 +6457,6 @@ Please select another wallet or send funds to this wallet first.</translation>
         <translation>High Transaction Fee!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Unusual fee</translation>
     </message>
@@ -6579,6 +6583,14 @@ I would like to verify my identity for the transaction: %1</translation>
     <message>
         <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
         <translation>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>This transaction would cost %1 in fees! Are you sure you want to proceed?</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees, and the value of what it sends is not known! Are you sure you want to proceed?</source>
+        <translation>This transaction would cost %1 in fees, and the value of what it sends is not known! Are you sure you want to proceed?</translation>
     </message>
 </context>
 <context>
@@ -6731,6 +6743,14 @@ I would like to verify my identity for the transaction: %1</translation>
     <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Only level</source>
+        <translation>Only level</translation>
+    </message>
+    <message>
+        <source>Fixed fee</source>
+        <translation>Fixed fee</translation>
     </message>
 </context>
 <context>

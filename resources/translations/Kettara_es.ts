@@ -4547,6 +4547,14 @@ Crea primero una cartera.</translation>
         <source>The network&apos;s fees have changed: %1 instead of %2.</source>
         <translation>Las comisiones de la red han cambiado: %1 en lugar de %2.</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>Los precios del gas de la red están todos por debajo de lo que debe pagar un reemplazo: la aceleración paga lo mínimo que puede, %1.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>Las comisiones de la red están todas por debajo de lo que debe pagar un reemplazo: la aceleración paga lo mínimo que puede, %1.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6452,10 +6460,6 @@ Selecciona otra cartera o envía primero fondos a esta cartera.</translation>
         <translation>¡Comisión de transacción elevada!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>¡Esta transacción costaría %1 %2 en comisiones! ¿Seguro que quieres continuar?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Comisión inusual</translation>
     </message>
@@ -6582,6 +6586,14 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     <message>
         <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
         <translation>No se encontró la transacción que se quiere acelerar: puede que entretanto se haya incluido en un bloque o descartado, así que no se firmó nada.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>¡Esta transacción costaría %1 en comisiones! ¿Seguro que quieres continuar?</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees, and the value of what it sends is not known! Are you sure you want to proceed?</source>
+        <translation>¡Esta transacción costaría %1 en comisiones y no se conoce el valor de lo que envía! ¿Seguro que quieres continuar?</translation>
     </message>
 </context>
 <context>
@@ -6734,6 +6746,14 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Only level</source>
+        <translation>Único nivel</translation>
+    </message>
+    <message>
+        <source>Fixed fee</source>
+        <translation>Comisión fija</translation>
     </message>
 </context>
 <context>

@@ -4548,6 +4548,14 @@ Veuillez d&apos;abord créer un portefeuille.</translation>
         <source>The network&apos;s fees have changed: %1 instead of %2.</source>
         <translation>Les frais du réseau ont changé&#xa0;: %1 au lieu de %2.</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>Les prix du gaz du réseau sont tous inférieurs à ce que doit payer un remplacement&#xa0;: l&apos;accélération paie le minimum possible, %1.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>Les frais du réseau sont tous inférieurs à ce que doit payer un remplacement&#xa0;: l&apos;accélération paie le minimum possible, %1.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6453,10 +6461,6 @@ Veuillez sélectionner un autre portefeuille ou d&apos;abord envoyer des fonds v
         <translation>Frais de transaction élevés&#xa0;!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Cette transaction coûterait %1 %2 de frais&#xa0;! Voulez-vous vraiment continuer&#xa0;?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Frais inhabituels</translation>
     </message>
@@ -6583,6 +6587,14 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     <message>
         <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
         <translation>La transaction à accélérer est introuvable&#xa0;: elle a peut-être été incluse dans un bloc ou abandonnée entre-temps, rien n’a donc été signé.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Cette transaction coûterait %1 de frais&#xa0;! Voulez-vous vraiment continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees, and the value of what it sends is not known! Are you sure you want to proceed?</source>
+        <translation>Cette transaction coûterait %1 de frais, et la valeur de ce qu&apos;elle envoie n&apos;est pas connue&#xa0;! Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -6735,6 +6747,14 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     <message>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Only level</source>
+        <translation>Seul niveau</translation>
+    </message>
+    <message>
+        <source>Fixed fee</source>
+        <translation>Frais fixes</translation>
     </message>
 </context>
 <context>

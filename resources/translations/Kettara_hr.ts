@@ -4547,6 +4547,14 @@ Najprije stvorite novčanik.</translation>
         <source>The network&apos;s fees have changed: %1 instead of %2.</source>
         <translation>Mrežne naknade su se promijenile: %1 umjesto %2.</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>Sve cijene plina mreže niže su od onoga što zamjena mora platiti: ubrzanje plaća najmanje što može, %1.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>Sve naknade mreže niže su od onoga što zamjena mora platiti: ubrzanje plaća najmanje što može, %1.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6451,10 +6459,6 @@ Odaberite drugi novčanik ili najprije pošaljite sredstva u ovaj novčanik.</tr
         <translation>Visoka naknada za transakciju!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Ova bi transakcija stajala %1 %2 naknada! Jeste li sigurni da želite nastaviti?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Neuobičajena naknada</translation>
     </message>
@@ -6581,6 +6585,14 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
         <translation>Transakcija koju treba ubrzati nije pronađena: možda je u međuvremenu uvrštena u blok ili odbačena, pa ništa nije potpisano.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Ova bi transakcija stajala %1 naknada! Jeste li sigurni da želite nastaviti?</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees, and the value of what it sends is not known! Are you sure you want to proceed?</source>
+        <translation>Ova bi transakcija stajala %1 naknada, a vrijednost onoga što šalje nije poznata! Jeste li sigurni da želite nastaviti?</translation>
     </message>
 </context>
 <context>
@@ -6733,6 +6745,14 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>Error: %1</source>
         <translation>Pogreška: %1</translation>
+    </message>
+    <message>
+        <source>Only level</source>
+        <translation>Jedina razina</translation>
+    </message>
+    <message>
+        <source>Fixed fee</source>
+        <translation>Fiksna naknada</translation>
     </message>
 </context>
 <context>

@@ -4546,6 +4546,14 @@ Crea prima un wallet.</translation>
         <source>The network&apos;s fees have changed: %1 instead of %2.</source>
         <translation>Le commissioni della rete sono cambiate: %1 invece di %2.</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>I prezzi del gas della rete sono tutti inferiori a quanto deve pagare una sostituzione: l&apos;accelerazione paga il minimo possibile, %1.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>Le commissioni della rete sono tutte inferiori a quanto deve pagare una sostituzione: l&apos;accelerazione paga il minimo possibile, %1.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6451,10 +6459,6 @@ Seleziona un altro wallet o invia prima fondi a questo wallet.</translation>
         <translation>Commissione della transazione elevata!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Questa transazione costerebbe %1 %2 di commissioni! Vuoi davvero procedere?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Commissione insolita</translation>
     </message>
@@ -6581,6 +6585,14 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     <message>
         <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
         <translation>La transazione da accelerare non è stata trovata: potrebbe essere stata inclusa in un blocco o scartata nel frattempo, quindi non è stato firmato nulla.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Questa transazione costerebbe %1 di commissioni! Vuoi davvero procedere?</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees, and the value of what it sends is not known! Are you sure you want to proceed?</source>
+        <translation>Questa transazione costerebbe %1 di commissioni e il valore di ciò che invia non è noto! Vuoi davvero procedere?</translation>
     </message>
 </context>
 <context>
@@ -6733,6 +6745,14 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     <message>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>Only level</source>
+        <translation>Unico livello</translation>
+    </message>
+    <message>
+        <source>Fixed fee</source>
+        <translation>Commissione fissa</translation>
     </message>
 </context>
 <context>

@@ -4548,6 +4548,14 @@ Najprej ustvarite denarnico.</translation>
         <source>The network&apos;s fees have changed: %1 instead of %2.</source>
         <translation>Omrežne provizije so se spremenile: %1 namesto %2.</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>Vse cene plina v omrežju so nižje od tega, kar mora plačati zamenjava: pospešitev plača najmanj, kar lahko, %1.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>Vse provizije v omrežju so nižje od tega, kar mora plačati zamenjava: pospešitev plača najmanj, kar lahko, %1.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6453,10 +6461,6 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
         <translation>Visoka provizija za transakcijo!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Provizija za to transakcijo bi znašala %1 %2! Ali ste prepričani, da želite nadaljevati?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Nenavadna provizija</translation>
     </message>
@@ -6583,6 +6587,14 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     <message>
         <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
         <translation>Transakcije za pospešitev ni bilo mogoče najti: morda je bila medtem vključena v blok ali zavržena, zato ni bilo nič podpisano.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Provizija za to transakcijo bi znašala %1! Ali ste prepričani, da želite nadaljevati?</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees, and the value of what it sends is not known! Are you sure you want to proceed?</source>
+        <translation>Provizija za to transakcijo bi znašala %1, vrednost tega, kar pošilja, pa ni znana! Ali ste prepričani, da želite nadaljevati?</translation>
     </message>
 </context>
 <context>
@@ -6735,6 +6747,14 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     <message>
         <source>Error: %1</source>
         <translation>Napaka: %1</translation>
+    </message>
+    <message>
+        <source>Only level</source>
+        <translation>Edina raven</translation>
+    </message>
+    <message>
+        <source>Fixed fee</source>
+        <translation>Fiksna provizija</translation>
     </message>
 </context>
 <context>

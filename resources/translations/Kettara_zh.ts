@@ -4545,6 +4545,14 @@ Please create a wallet first.</source>
         <source>The network&apos;s fees have changed: %1 instead of %2.</source>
         <translation>网络的手续费已变化：现为 %1，原为 %2。</translation>
     </message>
+    <message>
+        <source>The network&apos;s gas prices all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>网络的所有燃料价格都低于替换交易必须支付的金额：加速将支付可支付的最低金额 %1。</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees all lie below what a replacement must pay: the speed-up pays the least it can, %1.</source>
+        <translation>网络的所有手续费都低于替换交易必须支付的金额：加速将支付可支付的最低金额 %1。</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6447,10 +6455,6 @@ Please select another wallet or send funds to this wallet first.</source>
         <translation>交易手续费过高！</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>此交易将花费 %1 %2 的手续费！确定要继续吗？</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>手续费异常</translation>
     </message>
@@ -6577,6 +6581,14 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>The transaction to speed up was not found: it may have been mined or dropped meanwhile, so nothing was signed.</source>
         <translation>未找到要加速的交易：它可能已在此期间被打包进区块或被丢弃，因此未签署任何内容。</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>此交易将花费 %1 的手续费！确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees, and the value of what it sends is not known! Are you sure you want to proceed?</source>
+        <translation>此交易将花费 %1 的手续费，且所发送内容的价值未知！确定要继续吗？</translation>
     </message>
 </context>
 <context>
@@ -6729,6 +6741,14 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>Error: %1</source>
         <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>Only level</source>
+        <translation>唯一档位</translation>
+    </message>
+    <message>
+        <source>Fixed fee</source>
+        <translation>固定手续费</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace tamber {
 
@@ -58,12 +59,25 @@ struct AsyncFetch {
     uint64_t attemptsLeft = kExplorerAttempts;
 };
 
+// The engine's 408 without a body: no connection, no reply in time, a reply cut off. The
+// service could not be reached, which a reply that does not read (0x6602) is not.
+constexpr int32_t kNoReplyStatus = 408;
+
+EvmReplyVerdict CheckReply(
+    int32_t httpStatus, const std::vector<char>& body, int32_t verifyError, rapidjson::Document& doc)
+{
+    if (verifyError == 0 && httpStatus == kNoReplyStatus && body.empty()) {
+        doc.SetNull();
+        return { EC_SERVICE_NOT_AVAILABLE, false };
+    }
+    return CheckEvmReply(body.data(), body.size(), verifyError, doc);
+}
+
 bool SendAsync(const std::shared_ptr<AsyncFetch>& fetch)
 {
     HttpAsioClientBase::Handler handler = [fetch](const AsioReplyS* reply) {
         rapidjson::Document doc;
-        EvmReplyVerdict verdict
-            = CheckEvmReply(reply->body.data(), reply->body.size(), reply->verifyError, doc);
+        EvmReplyVerdict verdict = CheckReply(reply->statusCode, reply->body, reply->verifyError, doc);
         if (verdict.repeat) {
             if (--fetch->attemptsLeft > 0) {
                 RetryTimer::Instance().After(WebServiceEtherScan::kRetryPause, [fetch] {
@@ -138,7 +152,7 @@ uint16_t WebServiceEtherScan::fetchUrlSync(const std::string& url, const std::st
             = HttpAsioClient::OpenUrlSync(url, body, contentType, kRequestTimeoutSecs);
         if (raw)
             *raw = reply.body;
-        EvmReplyVerdict verdict = CheckEvmReply(reply.body.data(), reply.body.size(), reply.verifyError, doc);
+        EvmReplyVerdict verdict = CheckReply(reply.status, reply.body, reply.verifyError, doc);
         if (!verdict.repeat)
             return verdict.status;
         if (attemptsLeft-- == 1)

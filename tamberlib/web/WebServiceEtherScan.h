@@ -58,8 +58,8 @@ public:
     std::string ChainQuery(walletTypeE type) const;
 
     // Sends the request (an empty body: GET) and blocks until the reply has been checked; a
-    // refusing explorer is asked up to five times, 500 ms apart. raw, when given, receives the
-    // last reply body. Not on the HTTP event-loop thread.
+    // refusing explorer is asked up to five times, 500 ms apart; no reply at all is 0x9789. raw,
+    // when given, receives the last reply body. Not on the HTTP event-loop thread.
     uint16_t fetchUrlSync(const std::string& url, const std::string& body, const std::string& contentType,
         rapidjson::Document& doc, std::vector<char>* raw) const;
     // Hands the request over and returns at once: false when the HTTP client refused it (reply then

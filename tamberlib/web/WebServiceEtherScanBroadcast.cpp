@@ -92,8 +92,10 @@ uint16_t WebServiceEtherScan::SendTransaction(
 uint16_t WebServiceEtherScan::ReadBroadcastReply(uint16_t status, const rapidjson::Document& doc,
     const std::vector<char>& raw, uint8_t* buffer, uint32_t length)
 {
-    // The body of a server that failed its certificate check is not read, not even as a message.
-    if (status == EC_SECURED_TRANSMISSION_NOT_SUPPORTED)
+    // The body of a server that failed its certificate check is not read, not even as a message;
+    // a server that did not answer has none.
+    if (status == EC_SECURED_TRANSMISSION_NOT_SUPPORTED
+        || (status == EC_SERVICE_NOT_AVAILABLE && raw.empty()))
         return status;
     if (status == EC_NO_ERROR && doc.IsObject()) {
         auto result = StringMember(doc, "result");

@@ -217,6 +217,10 @@ TEST_F(EtherScanClient, ReplyFaults)
     server->Route(R"("method":"GET","path":")" + kCountPath + R"(","reply":{"fault":"badjson"})");
     EXPECT_EQ(
         Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count), EC_WRONG_CHECKSUM);
+    // No answer at all: the explorer could not be reached.
+    server->Route(R"("method":"GET","path":")" + kCountPath + R"(","reply":{"fault":"close"})");
+    EXPECT_EQ(Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count),
+        EC_SERVICE_NOT_AVAILABLE);
     Reply(kCountPath, R"({"status":"0","message":"Error","result":"Error! Invalid address format"})");
     EXPECT_EQ(
         Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count), EC_WRONG_CHECKSUM);
@@ -619,6 +623,26 @@ TEST_F(EtherScanClient, BroadcastReadsTheNodesVerdict)
         } else {
             EXPECT_TRUE(std::equal(signedTx.begin(), signedTx.end(), buffer.begin())) << c.reply;
         }
+    }
+    // A page of 500 is an answer (its text is the user's to read); no answer at all is a node that
+    // could not be reached, and leaves the buffer as it was.
+    struct Fault {
+        const char* reply;
+        uint16_t status;
+    };
+    const Fault faults[] = {
+        { R"({"status":500,"body":"<html><body>Internal Server Error</body></html>"})", EC_WRONG_CHECKSUM },
+        { R"({"fault":"close"})", EC_SERVICE_NOT_AVAILABLE },
+        { R"({"fault":"reset"})", EC_SERVICE_NOT_AVAILABLE },
+    };
+    for (const auto& f : faults) {
+        server->Clear();
+        server->Route(std::string(R"("method":"POST","path":"/rpc","reply":)") + f.reply);
+        std::vector<uint8_t> buffer = signedTx;
+        buffer.resize(32, 0xAB);
+        EXPECT_EQ(client->SendTransaction(WT_ethereum, buffer.data(), 4, false), f.status) << f.reply;
+        if (f.status == EC_SERVICE_NOT_AVAILABLE)
+            EXPECT_TRUE(std::equal(signedTx.begin(), signedTx.end(), buffer.begin())) << f.reply;
     }
     uint8_t none = 0;
     EXPECT_EQ(client->SendTransaction(WT_ethereum, nullptr, 4, false), EC_WRONG_PARAMETER_VALUE);

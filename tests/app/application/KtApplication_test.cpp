@@ -258,42 +258,44 @@ private slots:
         };
 
         // One failure and nothing else in the window: all failing (more failed than OK).
-        app_->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_WRONG_DATA, "down", eth);
+        app_->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE, "down", eth);
         QCOMPARE(app_->networkStatus(), KtInfo::NS_Failed);
-        QCOMPARE(app_->failedCurrencies(), failedList(eth, KtInfo::EC_WRONG_DATA));
+        QCOMPARE(app_->failedCurrencies(), failedList(eth, KtInfo::EC_SERVICE_NOT_AVAILABLE));
         QCOMPARE(status.count(), 1);
         QCOMPARE(failed.count(), 1);
 
         now += 1000;
-        app_->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_RECORD_NOT_FOUND, "down", eth);
+        app_->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED, "down", eth);
         app_->onNetworkStatus(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, "", btc);
         QCOMPARE(app_->networkStatus(), KtInfo::NS_Failed); // two failed, one OK
-        QCOMPARE(app_->failedCurrencies(), failedList(eth, KtInfo::EC_WRONG_DATA)); // the first code kept
+        QCOMPARE(app_->failedCurrencies(),
+            failedList(eth, KtInfo::EC_SERVICE_NOT_AVAILABLE)); // the first code kept
         QCOMPARE(failed.count(), 1);
         app_->onNetworkStatus(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, "", none);
         QCOMPARE(app_->networkStatus(), KtInfo::NS_Limited); // two failed, two OK
         QCOMPARE(status.count(), 2);
         using Pairs = QList<QPair<KtInfo::NetworkStatusE, KtInfo::ErrorCodeE>>;
         QCOMPARE(currencies_->networkOutcomes().value(eth),
-            (Pairs{ { KtInfo::NS_Failed, KtInfo::EC_WRONG_DATA }, { KtInfo::NS_Failed, KtInfo::EC_RECORD_NOT_FOUND } }));
+            (Pairs{ { KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE },
+                { KtInfo::NS_Failed, KtInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED } }));
         QVERIFY(!currencies_->networkOutcomes().contains(none));
 
         // A failure of no particular type counts but enters neither map.
-        app_->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_WRONG_DATA, "", none);
+        app_->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE, "", none);
         QCOMPARE(app_->networkStatus(), KtInfo::NS_Failed);
-        QCOMPARE(app_->failedCurrencies(), failedList(eth, KtInfo::EC_WRONG_DATA));
+        QCOMPARE(app_->failedCurrencies(), failedList(eth, KtInfo::EC_SERVICE_NOT_AVAILABLE));
         QVERIFY(!currencies_->networkOutcomes().contains(none));
 
         // 60 s later the first event leaves: the failed map shows the second code.
         now += 59500;
         app_->onNetworkStatus(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, "", btc);
-        QCOMPARE(app_->failedCurrencies(), failedList(eth, KtInfo::EC_RECORD_NOT_FOUND));
+        QCOMPARE(app_->failedCurrencies(), failedList(eth, KtInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED));
         QCOMPARE(failed.count(), 2);
 
         // An unchanged status and map emit nothing, yet the currency model hears of it.
         const int statusBefore = status.count();
         currencies_->updateNetworkStatus({});
-        app_->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_RECORD_NOT_FOUND, "", eth);
+        app_->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED, "", eth);
         QCOMPARE(failed.count(), 2);
         QCOMPARE(status.count(), statusBefore);
         QVERIFY(!currencies_->networkOutcomes().isEmpty());
@@ -345,6 +347,8 @@ private slots:
     // those whose events left. Now and then the scope changes (a random set of types, or every
     // type): the overall status and the failed types count only the scope's types and the events
     // of no particular type, the per-type events all of them, at once and for the events after.
+    // A failure with an answer (an error page, a refusal) is not taken; a good answer ends the
+    // failures of its type before it, which then count nowhere.
     void networkWindowAgainstTheWholeWindow()
     {
         struct Seen
@@ -353,6 +357,7 @@ private slots:
             KtInfo::ErrorCodeE code;
             KtInfo::WalletTypeE type;
             qint64 stamp;
+            bool ended = false;
         };
         qint64 now = NetworkStatusBook::monotonicMs();
         NetworkStatusBook book([&now] { return now; });
@@ -360,7 +365,9 @@ private slots:
         const QList<KtInfo::WalletTypeE> types{ KtInfo::WT_err_walletType, KtInfo::WalletTypeE(0),
             KtInfo::WalletTypeE(2), KtInfo::WalletTypeE(0x1000000), KtInfo::WalletTypeE(0x1000001),
             KtInfo::WalletTypeE(0x3000000) };
-        const QList<KtInfo::ErrorCodeE> codes{ KtInfo::EC_WRONG_DATA, KtInfo::EC_RECORD_NOT_FOUND, KtInfo::EC_UNKNOWN };
+        const QList<KtInfo::ErrorCodeE> codes{ KtInfo::EC_SERVICE_NOT_AVAILABLE,
+            KtInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED, KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED,
+            KtInfo::EC_WRONG_DATA };
         QList<Seen> seen;
         KtCurrencies::NetworkOutcomes before;
         std::optional<QSet<KtInfo::WalletTypeE>> scope;
@@ -373,7 +380,7 @@ private slots:
             QMap<KtInfo::WalletTypeE, KtInfo::ErrorCodeE> failed;
             int good = 0, bad = 0;
             for (const Seen& event : std::as_const(seen)) {
-                if (event.stamp < limit)
+                if (event.stamp < limit || event.ended)
                     continue;
                 if (counted(event.type))
                     ++(event.status == KtInfo::NS_OK ? good : bad);
@@ -422,8 +429,21 @@ private slots:
             const KtInfo::WalletTypeE type = types.at(int(random() % types.size()));
             const bool ok = random() % 3 == 0;
             const KtInfo::ErrorCodeE code = ok ? KtInfo::EC_NO_ERROR : codes.at(int(random() % codes.size()));
+            const KtInfo::NetworkStatusE statusBefore = book.status();
+            const QVariantList failedBefore = book.failedCurrencies();
             const NetworkStatusBook::Result result
                 = book.add(ok ? KtInfo::NS_OK : KtInfo::NS_Failed, code, QString(), type);
+            if (!ok && code == KtInfo::EC_WRONG_DATA) {
+                QVERIFY(result.changed.isEmpty());
+                QVERIFY(!result.statusChanged && !result.failedChanged);
+                QCOMPARE(book.status(), statusBefore);
+                QCOMPARE(book.failedCurrencies(), failedBefore);
+                continue;
+            }
+            if (ok)
+                for (Seen& event : seen)
+                    if (event.type == type && event.status != KtInfo::NS_OK)
+                        event.ended = true;
             seen.append({ ok ? KtInfo::NS_OK : KtInfo::NS_Failed, code, type, now });
 
             const qint64 limit = now - NetworkStatusBook::windowSeconds * 1000;

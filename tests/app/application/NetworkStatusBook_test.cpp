@@ -107,6 +107,23 @@ private:
 
 constexpr qint64 kWindowMs = NetworkStatusBook::windowSeconds * 1000;
 
+// One event of a step list and what the book shows after it.
+struct Step {
+    KtInfo::NetworkStatusE status;
+    KtInfo::ErrorCodeE code;
+    KtInfo::WalletTypeE type;
+    KtInfo::NetworkStatusE shown;
+    QList<KtInfo::WalletTypeE> failed; // the failed types, ascending
+};
+
+QList<KtInfo::WalletTypeE> failedTypes(const NetworkStatusBook& book)
+{
+    QList<KtInfo::WalletTypeE> types;
+    for (const QVariant& entry : book.failedCurrencies())
+        types.append(KtInfo::WalletTypeE(entry.toMap().value(QStringLiteral("walletType")).toInt()));
+    return types;
+}
+
 struct Planned {
     qint64 atMs; // on the running clock, from its start
     KtInfo::NetworkStatusE status;
@@ -124,17 +141,100 @@ struct Told {
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Planned>)
+Q_DECLARE_METATYPE(QList<Step>)
 
 class NetworkStatusBookTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void onlyNoAnswerBlamesTheConnection_data()
+    {
+        const auto ok = KtInfo::NS_OK;
+        const auto failed = KtInfo::NS_Failed;
+        const auto limited = KtInfo::NS_Limited;
+        const auto good = KtInfo::EC_NO_ERROR;
+        const auto noAnswer = KtInfo::EC_SERVICE_NOT_AVAILABLE;
+        QTest::addColumn<QList<Step>>("steps");
+        // A page of 500 reads as 0x6602, a node's "transaction underpriced" as 0x9302, a refusal of
+        // the backend by its code; no answer at all as 0x9789.
+        QTest::newRow("an error page, a refusal, no answer, then a good answer") << QList<Step>{
+            { ok, good, eth, ok, {} },
+            { failed, KtInfo::EC_WRONG_CHECKSUM, eth, ok, {} },
+            { failed, KtInfo::EC_CANDIDATE_S2_INVALID, none, ok, {} },
+            { failed, KtInfo::EC_WRONG_DATA, btc, ok, {} },
+            { failed, noAnswer, eth, limited, { eth } },
+            { failed, noAnswer, eth, failed, { eth } },
+            { ok, good, eth, ok, {} },
+        };
+        QTest::newRow("a good answer of another network leaves the failure") << QList<Step>{
+            { failed, noAnswer, eth, failed, { eth } },
+            { ok, good, btc, limited, { eth } },
+            { ok, good, none, limited, { eth } },
+            { failed, noAnswer, btc, limited, { btc, eth } },
+            { ok, good, eth, limited, { btc } },
+            { ok, good, btc, ok, {} },
+        };
+        QTest::newRow("no answer for no particular network") << QList<Step>{
+            { failed, noAnswer, none, failed, {} },
+            { ok, good, btc, limited, {} },
+            { ok, good, none, ok, {} },
+        };
+        QTest::newRow("a certificate that fails and a rate limit blame it too") << QList<Step>{
+            { failed, KtInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED, eth, failed, { eth } },
+            { failed, KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED, btc, failed, { btc, eth } },
+            { ok, good, eth, limited, { btc } },
+        };
+    }
+
+    // The line and the failed networks after each event, and the type's events as the currency
+    // list gets them: a failure with an answer is not there, a good answer ends the type's failures.
+    // Ended failures then leave the window without being counted twice.
+    void onlyNoAnswerBlamesTheConnection()
+    {
+        QFETCH(QList<Step>, steps);
+        qint64 now = 5000000;
+        NetworkStatusBook book([&now] { return now; });
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const Step& step = steps.at(i);
+            now += 1000;
+            const NetworkStatusBook::Result result = book.add(step.status, step.code, QString(), step.type);
+            const QByteArray where = "step " + QByteArray::number(i);
+            QVERIFY2(book.status() == step.shown, where + ": " + QByteArray::number(int(book.status())));
+            QVERIFY2(failedTypes(book) == step.failed, where);
+            if (step.type == none)
+                continue;
+            const bool taken = step.status == KtInfo::NS_OK || NetworkStatusBook::noAnswer(step.code);
+            QVERIFY2(result.changed.contains(step.type) == taken, where);
+            if (!taken)
+                continue;
+            // The type's list ends with this event; after a good answer it holds good answers only.
+            const auto events = result.outcomes.value(step.type);
+            QVERIFY2(!events.isEmpty() && events.last().first == step.status, where);
+            if (step.status == KtInfo::NS_OK)
+                for (const auto& event : events)
+                    QVERIFY2(event.first == KtInfo::NS_OK, where);
+        }
+        // A minute on, a failure alone: counted once, the ended ones gone without a trace.
+        now += kWindowMs + 1;
+        book.add(KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE, QString(), eth);
+        QCOMPARE(book.status(), KtInfo::NS_Failed);
+        QCOMPARE(failedTypes(book), QList<KtInfo::WalletTypeE>{ eth });
+        now += 1000;
+        book.add(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, QString(), eth);
+        QCOMPARE(book.status(), KtInfo::NS_OK);
+        now += kWindowMs + 1;
+        book.add(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, QString(), none);
+        QCOMPARE(book.status(), KtInfo::NS_OK);
+        QCOMPARE(book.nextLeave(), now + kWindowMs + 1);
+    }
+
     void leavesAtTheirAge_data()
     {
         QTest::addColumn<QList<Planned>>("events");
         QTest::newRow("one failure") << QList<Planned>{ { 0, KtInfo::NS_Failed, eth } };
-        QTest::newRow("a failure, then good replies") << QList<Planned>{ { 0, KtInfo::NS_Failed, eth },
-            { 10000, KtInfo::NS_OK, eth }, { 20000, KtInfo::NS_OK, none } };
+        QTest::newRow("a failure, then good replies of others")
+            << QList<Planned>{ { 0, KtInfo::NS_Failed, eth }, { 10000, KtInfo::NS_OK, btc },
+                   { 20000, KtInfo::NS_OK, none } };
         QTest::newRow("failures of two types, the later one leaves last")
             << QList<Planned>{ { 0, KtInfo::NS_Failed, eth }, { 30000, KtInfo::NS_Failed, btc },
                    { 31000, KtInfo::NS_OK, none } };
@@ -162,7 +262,8 @@ private slots:
         for (const Planned& event : std::as_const(events)) {
             QTRY_VERIFY_WITH_TIMEOUT(clock.now() >= clock.at(event.atMs), 60000);
             const qint64 before = clock.now();
-            book.add(event.status, event.status == KtInfo::NS_OK ? KtInfo::EC_NO_ERROR : KtInfo::EC_UNKNOWN,
+            book.add(event.status,
+                event.status == KtInfo::NS_OK ? KtInfo::EC_NO_ERROR : KtInfo::EC_SERVICE_NOT_AVAILABLE,
                 QString(), event.type);
             if (event.status != KtInfo::NS_OK) {
                 lastFailureBefore = before;
@@ -214,11 +315,11 @@ private slots:
         QVERIFY(!book.nextLeave());
 
         const qint64 first = now;
-        book.add(KtInfo::NS_Failed, KtInfo::EC_UNKNOWN, QString(), eth);
+        book.add(KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE, QString(), eth);
         QCOMPARE(book.nextLeave(), first + kWindowMs + 1);
         now += 10000;
         const qint64 second = now;
-        book.add(KtInfo::NS_Failed, KtInfo::EC_UNKNOWN, QString(), btc);
+        book.add(KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE, QString(), btc);
         now += 10000;
         book.add(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, QString(), none);
         QCOMPARE(book.nextLeave(), first + kWindowMs + 1);

@@ -296,7 +296,7 @@ struct Operation {
     std::function<void(const QVariantList&, uint16_t)> checkResult;
     std::function<bool(uint16_t)> failedForm; // nothing: no network status at all
     std::function<bool(uint16_t)> logs;
-    quint32 failedType;
+    quint32 failedType; // the wallet type the network status carries, failed or not
     QString logLine; // %1 the status in hexadecimal
     std::function<bool(uint16_t)> hasResult = [](uint16_t) { return true; };
 };
@@ -408,9 +408,12 @@ QList<Operation> operations()
         },
         notOk, notOk, quint32(ethToken.walletType), "Meta transactions history failed for 21000003 : 0xA,0xB" });
     ops.append({ "MetaTransactions/user network", [=](KtLib& l) { l.MetaTransactions(custom, { "0xA" }); },
-        "MetaTransactions ETHCUSTOM_net-9 0xA 1", [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::metaTransactionsFilled); },
-        [](const QVariantList& a, uint16_t) { QCOMPARE(a[1].value<KtInfo::walletTypeWithAddressS>().network, QString("net-9")); },
-        [](uint16_t) { return false; }, [](uint16_t) { return false; }, 0, "" });
+        "MetaTransactions ETHCUSTOM_net-9 0xA 1",
+        [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::metaTransactionsFilled); },
+        [](const QVariantList& a, uint16_t) {
+            QCOMPARE(a[1].value<KtInfo::walletTypeWithAddressS>().network, QString("net-9"));
+        },
+        [](uint16_t) { return false; }, [](uint16_t) { return false; }, quint32(custom.walletType), "" });
     ops.append({ "StakePoolInfo", [](KtLib& l) { l.StakePoolInfo(kCardano, "pool-x"); }, "StakePoolInfo e0000 1",
         [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::stakePoolInfoFilled); },
         [](const QVariantList& a, uint16_t s) {
@@ -501,7 +504,7 @@ private slots:
             QCOMPARE(n[0].value<KtInfo::NetworkStatusE>(), failed ? KtInfo::NS_Failed : KtInfo::NS_OK);
             QCOMPARE(int(n[1].value<KtInfo::ErrorCodeE>()), failed ? status : 0x9000);
             QCOMPARE(n[2].toString(), QString());
-            QCOMPARE(quint32(n[3].value<KtInfo::WalletTypeE>()), failed ? op.failedType : 0xFFFFFFFFu);
+            QCOMPARE(quint32(n[3].value<KtInfo::WalletTypeE>()), op.failedType);
         }
         if (lines) {
             QCOMPARE(log[0][0].value<KtInfo::DebugLevelE>(), KtInfo::DL_Warning);
@@ -540,7 +543,7 @@ private slots:
         QCOMPARE(keys, status == 0x9000 ? QStringList({ "0xabc", "0xd" }) : QStringList());
         const bool failed = status != 0x9000;
         QCOMPARE(network[0][0].value<KtInfo::NetworkStatusE>(), failed ? KtInfo::NS_Failed : KtInfo::NS_OK);
-        QCOMPARE(quint32(network[0][3].value<KtInfo::WalletTypeE>()), failed ? quint32(kEth) : 0xFFFFFFFFu);
+        QCOMPARE(quint32(network[0][3].value<KtInfo::WalletTypeE>()), quint32(kEth));
         QCOMPARE(log.count(), failed ? 1 : 0);
         if (failed)
             QCOMPARE(log[0][1].toString(), QString("Wallet balance failed for Ethereum : 0xAbC,0xd"));

@@ -93,6 +93,8 @@ private slots:
     void removedRows();
     void currencyValue();
     void texts();
+    void amountText_data();
+    void amountText();
     void languageChange();
 };
 
@@ -544,14 +546,58 @@ void KtFiatCurrenciesTest::texts()
     KtAmount partial(std::uint64_t(1));
     partial.state = KtAmount::Partial;
     QCOMPARE(s.model->valueNAWithSymbolFromAmount(partial, 2), QStringLiteral("N/A"));
+    // Two decimals: the amount's one text, rounded to the cent.
     QCOMPARE(s.model->valueNAWithSymbolFromAmount(KtAmount(std::uint64_t(1999999)), 2),
-        locale.toCurrencyString(1.99, euro, -1));
+        locale.toCurrencyString(2.0, euro, -1));
     QCOMPARE(s.model->valueNAWithSymbolFromAmount(KtAmount(std::uint64_t(1234567)), 2),
         locale.toCurrencyString(1.23, euro, -1));
     QCOMPARE(s.model->valueNAWithSymbolFromAmount(KtAmount(uint256_t() - uint256_t(1999999)), 2),
-        locale.toCurrencyString(-1.99, euro, -1));
+        locale.toCurrencyString(-2.0, euro, -1));
+    QCOMPARE(s.model->valueNAWithSymbolFromAmount(KtAmount(std::uint64_t(1999999)), 3),
+        locale.toCurrencyString(1.999, euro, -1));
     s.model->selectFiat(KtInfo::FT_unknown);
     QCOMPARE(s.model->valueNAWithSymbolFromAmount(KtAmount(std::uint64_t(1)), 2), QString());
+}
+
+// The one text of a fiat amount, in two currencies, on the edges of its rounding: half a cent goes
+// up, less goes down, an amount above zero below half a cent reads as less than a cent, a negative
+// one keeps its sign.
+void KtFiatCurrenciesTest::amountText_data()
+{
+    QTest::addColumn<int>("fiat");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("below");
+    const int euro = KtInfo::FT_Euro;
+    const int dollar = KtInfo::FT_USDollar;
+    QTest::newRow("EUR half a cent") << euro << "1855000" << 1.86 << false;
+    QTest::newRow("EUR less than half") << euro << "1854999" << 1.85 << false;
+    QTest::newRow("EUR zero") << euro << "0" << 0.0 << false;
+    QTest::newRow("USD one millionth") << dollar << "1" << 0.01 << true;
+    QTest::newRow("USD just below half a cent") << dollar << "4999" << 0.01 << true;
+    QTest::newRow("USD half a cent") << dollar << "5000" << 0.01 << false;
+    QTest::newRow("USD large") << dollar << "123456789995000" << 123456790.0 << false;
+    QTest::newRow("USD negative") << dollar << "-1855000" << -1.86 << false;
+}
+
+void KtFiatCurrenciesTest::amountText()
+{
+    QFETCH(int, fiat);
+    QFETCH(QString, amount);
+    QFETCH(double, value);
+    QFETCH(bool, below);
+    Setup s;
+    s.model->selectFiat(KtInfo::FiatTypeE(fiat), true);
+    const bool negative = amount.startsWith(QLatin1Char('-'));
+    uint256_t units(std::uint64_t(amount.mid(negative ? 1 : 0).toULongLong()));
+    if (negative)
+        units = uint256_t() - units;
+    const QString text = s.model->amountText(KtAmount(uint256_t(units)));
+    const QString expected = s.model->valueWithSymbol(value);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(text, below ? QStringLiteral("<") + expected : expected);
+    s.model->selectFiat(KtInfo::FT_unknown, true);
+    QCOMPARE(s.model->amountText(KtAmount(uint256_t(units))), QString());
 }
 
 void KtFiatCurrenciesTest::languageChange()

@@ -323,6 +323,42 @@ private slots:
         QCOMPARE(model->property("sourceInfo").toMap().value("0").toString(), QStringLiteral("explorer one"));
     }
 
+    // An answer that names no source, failed or empty, keeps the rows shown and the name of the
+    // source that gave them; a source named anew replaces it.
+    void theSourceStaysWithItsRows_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<int>("then");
+        QTest::addColumn<QString>("thenName");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("failed, no name") << 0x9000 << "explorer one" << 0x9789 << ""
+                                         << "explorer one";
+        QTest::newRow("empty, no name") << 0x9000 << "explorer one" << 0x9000 << ""
+                                        << "explorer one";
+        QTest::newRow("an answer that does not read") << 0x9000 << "explorer one" << 0x6602 << ""
+                                                      << "explorer one";
+        QTest::newRow("rate limited, no name") << 0x9000 << "explorer one" << 0x91CA << ""
+                                               << "explorer one - rate limit reached!";
+        QTest::newRow("another source") << 0x9000 << "explorer one" << 0x9000 << "explorer two"
+                                        << "explorer two";
+        QTest::newRow("failed from the start") << 0x9789 << "" << 0x9789 << ""
+                                               << "";
+    }
+
+    void theSourceStaysWithItsRows()
+    {
+        QFETCH(int, first);
+        QFETCH(QString, firstName);
+        QFETCH(int, then);
+        QFETCH(QString, thenName);
+        QFETCH(QString, shown);
+        const KtInfo::walletTypeWithAddressS btc(kBitcoin);
+        emit lib->transactionsFilled(KtInfo::ErrorCodeE(first), btc, { "1A" }, {}, firstName);
+        emit lib->transactionsFilled(KtInfo::ErrorCodeE(then), btc, { "1A" }, {}, thenName);
+        QCOMPARE(model->sourceInfo().value("0").toString(), shown);
+    }
+
     // The rate limit's words are made as the source is read: a switch of the installed translation
     // announces the source again, in the new language; an answer within the limit names the source
     // alone, and a switch then changes nothing.

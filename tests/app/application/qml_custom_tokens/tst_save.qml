@@ -3,6 +3,7 @@ import QtTest
 import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
 import "TokensTesting.js" as TT
+import "../LanguageTesting.js" as LT
 
 // Saving, removing and auto detecting on the custom tokens page over the real currency model: the
 // checks of Save in their order (76 decimal places pass, 77 do not, also when the lookup gave them),
@@ -102,6 +103,41 @@ TestCase {
         compare(KtCurrencies.dataFromRow(row, "name"), "Hand token")
         compare(p.selectedParentType, null)
         compare(p.readyToApply, false)
+    }
+
+    // The empty fields of a token typed in by hand ask in whole sentences, with no label's colon
+    // inside them, in English and in German; the contract field names what it wants.
+    function test_1_placeholdersReadAsSentences_data() {
+        return [
+            { tag: "English", code: "en", texts: ["Please enter the number of decimal places", "Please enter the full name",
+                                                  "Please enter the short name"] },
+            { tag: "German", code: "de", texts: ["Bitte geben Sie die Anzahl der Dezimalstellen ein",
+                                                 "Bitte geben Sie den vollständigen Namen ein", "Bitte geben Sie den Kurznamen ein"] }
+        ]
+    }
+
+    function test_1_placeholdersReadAsSentences(data) {
+        var before = KtLanguages.selectedLanguage()
+        LT.storeLanguage(testCase, data.code)
+        try {
+            p = TT.open(testCase, screens)
+            TT.startAdding(testCase, p, "Ethereum")
+            var fields = ["decimalPlacesField", "fullNameField", "shortNameField"]
+            for (var i = 0; i < fields.length; ++i) {
+                var shown = findChild(f(fields[i]), "inputArea").placeholder
+                compare(shown, data.texts[i], fields[i])
+                verify(shown.indexOf(":") < 0, shown)
+            }
+            var contract = findChild(f("contractAddressField"), "inputArea").placeholder
+            verify(contract.indexOf(":") < 0 && contract.indexOf(f("contractAddressField").description) >= 0, contract)
+            if (data.code === "en") {
+                TT.shot(testCase, screens, "placeholders", "light")
+                TT.shot(testCase, screens, "placeholders", "dark")
+            }
+        } finally {
+            verify(KtSettings.writeSetting("AppSettings.selectedLanguage", before))
+            AppSettings.reloadLanguage()
+        }
     }
 
     // The checks of Save, in their order; the first that fails marks its field.

@@ -5,10 +5,12 @@ import "../UnlockedTesting.js" as UT
 import "../DataViewTesting.js" as DV
 
 // The network line in the menu on the left, over the device emulator holding a Bitcoin wallet and
-// the fixture server as the backend: while the backend answers every request with 500 the line
+// the fixture server as the backend: while the backend drops every request unanswered the line
 // reads a red "Disconnected"; once it answers as its recorded routes do, the balance comes and the
 // line reads a green "Connected" within 65 s (the failures leave the last minute by themselves,
-// with no further request needed to push them out). A view-only copy of the device (its Bitcoin
+// with no further request needed to push them out). An answer that came, however bad (a page of
+// 500, the backend's refusal), leaves the line as it was; no answer turns it, and the first good
+// answer after that turns it "Connected" at once. A view-only copy of the device (its Bitcoin
 // wallet) lists every currency the library knows, and Cardano's staking services, which it asks
 // for that currency, fail: its line counts only the networks it holds wallets of and stays a green
 // "Connected" naming no network; once Bitcoin's balances fail, it names Bitcoin (and still not
@@ -75,7 +77,7 @@ TestCase {
         bitcoinAddress = emulator.run("wallet BitCoin1 " + bitcoinKey)
         verify(bitcoinAddress.indexOf("1") === 0, bitcoinAddress)
         compare(emulator.run("pin 1234"), "ok")
-        backend.route("*", 500, "")
+        backend.faultRoute("*", 200, "", "close")
         screens = UT.openWindow(testCase, mainComponent)
         UT.unlock(testCase, screens, "1234")
     }
@@ -118,9 +120,69 @@ TestCase {
         DV.shotBothThemes(testCase, screens.window.contentItem, "connected")
     }
 
+    function balancesAnswer() {
+        return backend.envelope(JSON.stringify([
+            { "address": bitcoinAddress, "totalBalance": "150000", "availableBalance": "150000" } ]))
+    }
+
+    // The balances asked once more and their answer handled (the request logged, the line told).
+    function askBalances() {
+        var asked = backend.requests("/api-live/blockChain/BTC/getBalances")
+        KtWallets.updateAllBalances()
+        UT.waitUntil(testCase, function () {
+            return backend.requests("/api-live/blockChain/BTC/getBalances") > asked && !KtWallets.refreshingBalance
+        }, 30000, function () { return "balances asked " + backend.requests("/api-live/blockChain/BTC/getBalances") })
+    }
+
+    // A state that must not change, watched for two seconds after the answer was handled (the
+    // line hears of it in the same turn as the balance's end, or not at all).
+    function staysConnected(why) {
+        var until = Date.now() + 2000
+        while (Date.now() < until) {
+            compare(nets().title, "Connected", why)
+            verify(!bitcoinFailed(), why + ": " + JSON.stringify(KtApplication.failedCurrencies))
+            compare(KtCurrencies.currencyObject(KtInfo.WT_bitCoin).networkStatus, KtInfo.NS_OK, why)
+            wait(100)
+        }
+    }
+
+    function test_2b_onlyNoAnswerBlamesTheConnection() {
+        tryVerify(function () { return nets().title === "Connected" }, 65000, "title " + nets().title)
+        // A page of 500 and the backend's refusal: answers that came, the line stays as it was.
+        var answered = [{ "status": 500, "body": "<html><body>Internal Server Error</body></html>", "fault": "" },
+                        { "status": 200, "body": JSON.stringify({ "errorCode": 3000, "errorMessage": "refused",
+                                                                 "responseBody": "transaction underpriced" }), "fault": "" },
+                        { "status": 200, "body": "", "fault": "badjson" }]
+        for (var i = 0; i < answered.length; ++i) {
+            backend.faultRoute("blockChain/BTC/getBalances", answered[i].status, answered[i].body, answered[i].fault)
+            askBalances()
+            staysConnected(answered[i].body)
+        }
+        shownAs("Connected", Colors.green, Colors.red)
+        DV.shotBothThemes(testCase, screens.window.contentItem, "answered-connected")
+        // No answer at all: the line blames the connection and names the network.
+        backend.faultRoute("blockChain/BTC/getBalances", 200, "", "close")
+        KtWallets.updateAllBalances()
+        UT.waitUntil(testCase, function () { return nets().title !== "Connected" && bitcoinFailed() }, 60000, function () {
+            return "title " + nets().title + ", failed " + JSON.stringify(KtApplication.failedCurrencies)
+        })
+        verify(KtCurrencies.currencyObject(KtInfo.WT_bitCoin).networkStatus !== KtInfo.NS_OK)
+        DV.shotBothThemes(testCase, screens.window.contentItem, "no-answer")
+        // The first good answer: "Connected" at once, not when the failure leaves the minute.
+        backend.route("blockChain/BTC/getBalances", 200, balancesAnswer())
+        var answeredAt = Date.now()
+        askBalances()
+        UT.waitUntil(testCase, function () { return nets().title === "Connected" && !bitcoinFailed() }, 20000, function () {
+            return "title " + nets().title + ", failed " + JSON.stringify(KtApplication.failedCurrencies)
+        })
+        verify(Date.now() - answeredAt < 20000)
+        compare(KtCurrencies.currencyObject(KtInfo.WT_bitCoin).networkStatus, KtInfo.NS_OK)
+        shownAs("Connected", Colors.green, Colors.red)
+    }
+
     function test_3_aViewOnlyCopyCountsItsOwnNetworks() {
-        backend.route("rates/StakePoolInfo", 500, "")
-        backend.route("rates/DrepInfo", 500, "")
+        backend.faultRoute("rates/StakePoolInfo", 200, "", "close")
+        backend.faultRoute("rates/DrepInfo", 200, "", "close")
         createdSpy.clear()
         KtDevices.createViewOnly("network copy", "copy password")
         tryCompare(createdSpy, "count", 1, 60000)
@@ -151,7 +213,7 @@ TestCase {
         DV.shotBothThemes(testCase, screens.window.contentItem, "copy-connected")
 
         // Its own network failing: named.
-        backend.route("blockChain/BTC/getBalances", 500, "")
+        backend.faultRoute("blockChain/BTC/getBalances", 200, "", "close")
         KtWallets.updateAllBalances()
         UT.waitUntil(testCase, function () { return nets().title !== "Connected" && bitcoinFailed() }, 60000, function () {
             return "title " + nets().title + ", failed " + JSON.stringify(KtApplication.failedCurrencies)

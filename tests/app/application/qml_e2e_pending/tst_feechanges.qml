@@ -56,6 +56,44 @@ TestCase {
         }, 60000, "the fee answer")
     }
 
+    // The relative luminance of a colour (its r, g and b from 0 to 1), and the contrast of two.
+    function luminance(c) {
+        var linear = function (v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+    }
+    function contrast(a, b) {
+        var la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    // The note's link as the window draws it, in each theme: in the theme's link colour, never in
+    // rich text's own pure blue, and as clear against the note's background as large text needs.
+    function linkReadable(note) {
+        for (var theme of ["light", "dark"]) {
+            DV.setTheme(theme)
+            tryVerify(function () { return Qt.colorEqual(note.linkColor, Colors.menuMouseHover) }, 5000, theme)
+            waitForRendering(note)
+            var picture = grabImage(screens.window.contentItem)
+            var box = note.mapToItem(screens.window.contentItem, 0, 0, note.width, note.height)
+            var link = Colors.menuMouseHover
+            var linked = 0, blue = 0
+            for (var y = Math.floor(box.y); y < box.y + box.height; ++y) {
+                for (var x = Math.floor(box.x); x < box.x + box.width; ++x) {
+                    var p = picture.pixel(x, y)
+                    if (Math.abs(p.r - link.r) < 0.08 && Math.abs(p.g - link.g) < 0.08 && Math.abs(p.b - link.b) < 0.08)
+                        ++linked
+                    if (p.b > 0.85 && p.r < 0.2 && p.g < 0.2)
+                        ++blue
+                }
+            }
+            verify(linked > 20, theme + ": " + linked + " pixels of the link's colour")
+            compare(blue, 0, theme + ": pure blue")
+            var background = picture.pixel(Math.floor(box.x) + 1, Math.floor(box.y) + 1)
+            var ratio = contrast(link, background)
+            verify(ratio >= 3, theme + ": contrast " + ratio.toFixed(2) + " against " + background)
+        }
+    }
+
     function gweiOf(value) {
         return String(Number(KtApplication.amountToString(value.number, 10)) / 1e9)
     }
@@ -161,6 +199,7 @@ TestCase {
             compare(totals.feeAmountCrypto, "0.000084 ETH")
         } else {
             DV.shotBothThemes(testCase, screens.window.contentItem, "send-typed-price-stays")
+            linkReadable(note)
         }
         sentAt(dialog, data.mined)
     }

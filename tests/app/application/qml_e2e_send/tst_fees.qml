@@ -29,6 +29,8 @@ TestCase {
     readonly property string levels: '[{"tag":"ETH","fees":{"min":"3' + gwei + '","avg":"4' + gwei + '","max":"6' + gwei + '"}}]'
     readonly property string zeroLevels: '[{"tag":"ETH","fees":{"min":"0","avg":"0","max":"0"}}]'
     readonly property string lowLevels: '[{"tag":"ETH","fees":{"min":"1' + gwei + '","avg":"2' + gwei + '","max":"5' + gwei + '"}}]'
+    // 1, 1.5 and 2 Gwei: all at or below the speed-up's pending price.
+    readonly property string belowLevels: '[{"tag":"ETH","fees":{"min":"1' + gwei + '","avg":"1500000000","max":"2' + gwei + '"}}]'
 
     readonly property string awaitedWords: "The network's gas prices are still being fetched. Confirm once they are shown, or enter a gas price of your own in manual mode."
     readonly property string zeroWords: "Enter a gas price above 0."
@@ -179,7 +181,9 @@ TestCase {
             verify(!item(dialog, "transactionCostField").visible)
             compare(totals.feeAmountCrypto, "\u2014")
             compare(totals.feeAmountFiat, "")
-            compare(totals.totalAmountCrypto, "0.01 ETH")
+            // No total from a fee not known yet.
+            compare(totals.totalAmountCrypto, "\u2014")
+            compare(totals.totalAmountFiat, "")
             DV.shotBothThemes(testCase, screens.window.contentItem, "send-fees-on-their-way")
         } else {
             var field = ownPrice(dialog, "")
@@ -245,7 +249,8 @@ TestCase {
         compare(field.value, "")
         var totals = item(dialog, "totalAmountContainer")
         compare(totals.feeAmountCrypto, "\u2014", "no fee held")
-        compare(totals.totalAmountCrypto, "0.05 ETH")
+        compare(totals.totalAmountCrypto, "\u2014", "no total without the fee")
+        compare(totals.totalAmountFiat, "")
         refused(dialog, missingWords)
         field.value = "0"
         refused(dialog, missingWords)
@@ -254,9 +259,11 @@ TestCase {
         field.value = "0.000000001"
         tryCompare(totals, "feeAmountCrypto", "0.000000000000021 ETH")
         compare(totals.totalAmountCrypto, "0.050000000000021 ETH")
+        verify(totals.totalAmountFiat !== "", "the total's value once the fee is held")
         field.value = ""
         tryCompare(totals, "feeAmountCrypto", "\u2014")
-        compare(totals.totalAmountCrypto, "0.05 ETH")
+        compare(totals.totalAmountCrypto, "\u2014")
+        compare(totals.totalAmountFiat, "")
         field.value = "3"
         sentAt(dialog, "3" + gwei)
     }
@@ -321,13 +328,17 @@ TestCase {
     }
 
     // A speed-up's levels in each state of the fee answer: all above the pending price by a tenth
-    // at least, in order (the network's Normal of 2 Gwei, the pending price, raised to Low). A price
-    // of the user's own at or below the least replacement is refused with words, as 0 and none are.
+    // at least, in order, no two the same (the network's Normal of 2 Gwei, the pending price, lies
+    // below Low: it goes midway between Low and High). Levels all below the least replacement give
+    // that one level, the slider held on it, with the reason in words. A price of the user's own at
+    // or below the least replacement is refused with words, as 0 and none are.
     function test_6_speedupLevels_data() {
         var below = "A speed-up must pay more than the transaction it replaces: enter at least 2.2 Gwei."
         return [
-            { tag: "levels fetched", answer: lowLevels, levels: ["2.2", "2.2", "5"],
+            { tag: "levels fetched", answer: lowLevels, levels: ["2.2", "3.6", "5"],
                 prices: [["", zeroWords], ["0", zeroWords], ["2", below], ["2.1", below]] },
+            { tag: "levels all below", answer: belowLevels, levels: ["2.2", "2.2", "2.2"], oneLevel: true,
+                prices: [["2", below]] },
             { tag: "levels on their way", answer: levels, held: true, words: awaitedWords,
                 prices: [["", zeroWords], ["2", below]] },
             { tag: "levels of zero", answer: zeroLevels,
@@ -346,6 +357,14 @@ TestCase {
                 return String(Number(KtApplication.amountToString(v.number, 10)) / 1e9)
             }), data.levels)
             verify(Number(KtApplication.amountToString(calculator.low.number, 10)) > 2e9, "Low above the pending price")
+            var note = item(dialog, "speedupOneLevelNote")
+            compare(calculator.oneLevel, data.oneLevel === true)
+            compare(note.visible, data.oneLevel === true)
+            if (data.oneLevel)
+                compare(note.text, "The network's gas prices all lie below what a replacement must pay: the speed-up pays the least it can, 2.2 Gwei.")
+            else
+                verify(KtApplication.compare256(calculator.low.number, calculator.recommended.number) < 0
+                       && KtApplication.compare256(calculator.recommended.number, calculator.high.number) < 0, "three levels")
             // Normal (the network's average, raised) goes on without the question about a fee below
             // the recommended limits.
             Globals.moveSliderToPosition(1, "sendScreen")
@@ -357,7 +376,7 @@ TestCase {
             compare(findChild(prompt, "title").titleText, "Speed Up", "the speed-up's prompt")
             prompt.actionCancel()
             tryVerify(function () { return dialog.visible && dialog.state === "Shown" }, 10000, "the form back")
-            DV.shotBothThemes(testCase, screens.window.contentItem, "speedup-levels")
+            DV.shotBothThemes(testCase, screens.window.contentItem, data.oneLevel ? "speedup-one-level" : "speedup-levels")
         }
         if (data.words !== undefined) {
             verify(item(dialog, "feesAwaitedNote").visible)

@@ -305,7 +305,8 @@ TestCase {
     // The application's own status report reaches the title.
     function test_8b_networkStateReported() {
         verify(ktMenu.advanceNetworkClock(KtApplication, 120))
-        KtApplication.onNetworkStatus(KtInfo.NS_Failed, KtInfo.EC_UNKNOWN, "", KtInfo.WT_bitCoin)
+        // No answer (an answer that came, such as a refusal, blames nothing).
+        KtApplication.onNetworkStatus(KtInfo.NS_Failed, KtInfo.EC_SERVICE_NOT_AVAILABLE, "", KtInfo.WT_bitCoin)
         tryCompare(nets(), "title", "Disconnected", 3000)
         verify(ktMenu.advanceNetworkClock(KtApplication, 120))
         KtApplication.onNetworkStatus(KtInfo.NS_OK, KtInfo.EC_NO_ERROR, "", KtInfo.WT_err_walletType)
@@ -326,10 +327,11 @@ TestCase {
               lines: function() { return [eth() + " - Certificate error"] } },
             { tag: "kinds of one network", records: [[KtInfo.WT_ethereum, KtInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED],
                                                      [token1, KtInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED],
-                                                     [token2, KtInfo.EC_UNKNOWN]],
+                                                     [token2, KtInfo.EC_SERVICE_NOT_AVAILABLE]],
               lines: function() { return [eth() + " - Certificate error", eth() + " - API rate limit reached", eth()] } },
-            { tag: "two networks", records: [[KtInfo.WT_bitCoin, KtInfo.EC_UNKNOWN], [KtInfo.WT_ethereum, KtInfo.EC_UNKNOWN],
-                                             [token1, KtInfo.EC_UNKNOWN]],
+            { tag: "two networks", records: [[KtInfo.WT_bitCoin, KtInfo.EC_SERVICE_NOT_AVAILABLE],
+                                             [KtInfo.WT_ethereum, KtInfo.EC_SERVICE_NOT_AVAILABLE],
+                                             [token1, KtInfo.EC_SERVICE_NOT_AVAILABLE]],
               lines: function() { return [btc(), eth()] } },
         ]
     }

@@ -84,6 +84,8 @@ StepsCase {
 
     // ---- the fee warnings ----
 
+    // The fee's value in millionths of the fiat currency (this case's coins have no price: the
+    // send's own value stays unknown).
     function setFiatFee(baseUnits) {
         item("vars").totalFeeAmountActualFiatKtValue.stringMultiplied = baseUnits
     }
@@ -107,9 +109,73 @@ StepsCase {
             return
         }
         waitConfirm("High Transaction Fee!")
-        compare(confirm.bodyText, Titles.feeProceedTitle.arg(item("vars").totalFeeAmountActualFiatKtValue.string)
-                .arg(AppSettings.selectedFiatTicker))
+        compare(confirm.bodyText, Titles.feeProceedUnknownValueTitle.arg(
+                    Globals.escapedPlainText(item("vars").totalFeeAmountActualFiatKtValue.stringNullFiatFormatted)))
         verify(dialog.inTheMidleOfTransaction)
+        confirm.actionConfirm()
+        waitForStepSix()
+    }
+
+    // One fee, one text: the form's fee and the question's read the same, rounded to the cent once,
+    // in two fiat currencies, on both sides of half a cent and below a cent.
+    function test_feeTextsAgree_data() {
+        return [
+            { tag: "EUR half a cent up", fiat: "EUR", fee: "1855000", value: 1.86 },
+            { tag: "EUR just below half a cent", fiat: "EUR", fee: "1854999", value: 1.85 },
+            { tag: "USD half a cent up", fiat: "USD", fee: "1855000", value: 1.86 },
+            { tag: "USD below a cent", fiat: "USD", fee: "4999", value: 0.01, below: true },
+            { tag: "USD half a cent", fiat: "USD", fee: "5000", value: 0.01 }
+        ]
+    }
+
+    function test_feeTextsAgree(data) {
+        verify(KtSettings.writeSetting("AppSettings.Fiat", data.fiat))
+        AppSettings.loadFiat()
+        try {
+            compare(AppSettings.selectedFiatTicker, data.fiat)
+            // The currency's own form of the figure, as the locale writes it.
+            var text = (data.below ? "<" : "") + KtFiatCurrencies.valueWithSymbol(data.value)
+            verify(text.indexOf(data.fiat === "EUR" ? "€" : "$") >= 0, text)
+            fillBitcoin()
+            AppSettings.feeWarningAmt.stringMultiplied = "0"
+            setFiatFee(data.fee)
+            var totals = item("totalAmountContainer")
+            tryCompare(totals, "feeAmountFiat", text)
+            send()
+            waitConfirm("High Transaction Fee!")
+            // The question's body is rich text: the figure in it escaped, as it is drawn.
+            verify(confirm.bodyText.indexOf("This transaction would cost " + Globals.escapedPlainText(text) + " in fees") === 0,
+                   confirm.bodyText)
+            compare(totals.feeAmountFiat, text)
+            confirm.actionConfirm()
+            waitForStepSix()
+        } finally {
+            AppSettings.feeWarningAmt.stringMultiplied = "500000"
+            verify(KtSettings.writeSetting("AppSettings.Fiat", "EUR"))
+            AppSettings.loadFiat()
+        }
+    }
+
+    // A token without a price, its fee (in the network's coin) worth more than the warning amount:
+    // the question tells the fee's value, known, and that the value of what is sent is not.
+    function test_tokenWithoutPrice() {
+        var token = tokenWallet(5000)
+        openWithFees(token, ethAddress, { "reason": "Send" }, { "queryAmount": "5000" })
+        var vars = item("vars")
+        tryVerify(function () { return KtApplication.compare256(vars.totalTransactionFee.number, Globals.zero.number) > 0 }, 10000,
+                  "the fee")
+        walletHolds(KtInfo.WT_ethereum, ethAddress, "1000000000000000000", true)
+        item("toField").value = "0x8ba1f109551bD432803012645Ac136ddd64DBA72"
+        item("amtField").value = "0.000000000000001"
+        verify(!vars.totalAmtActualFiatKtValue.isValid, "the token has no price")
+        AppSettings.feeWarningAmt.stringMultiplied = "500000"
+        item("vars").totalFeeAmountActualFiatKtValue.stringMultiplied = "880000"
+        verify(!vars.totalAmtActualFiatKtValue.isValid, "still no price")
+        var fee = KtFiatCurrencies.valueWithSymbol(0.88)
+        send()
+        waitConfirm("High Transaction Fee!")
+        compare(confirm.bodyText, "This transaction would cost " + fee
+                + " in fees, and the value of what it sends is not known! Are you sure you want to proceed?")
         confirm.actionConfirm()
         waitForStepSix()
     }

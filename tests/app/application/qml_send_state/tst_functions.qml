@@ -164,20 +164,22 @@ TestCase {
     // take, the pending fee and their incremental rate for the replacement's size (1 satoshi a
     // virtual byte on Bitcoin, 0.0001 DOGE a begun kilobyte on Dogecoin) or a tenth more where that
     // is more, and Dogecoin's one coin at least; Normal and High the network's levels (per 1024
-    // bytes: 2000 and 3000 satoshis, 1 and 2 DOGE) raised to the level below. Every transaction
-    // measures size; the pending send spent one output of the wallet's two.
+    // bytes: 2000 and 3000 satoshis, 1 and 2 DOGE) raised to the level below, a Normal raised to
+    // Low midway between Low and High instead, and with the network's High too at or below Low one
+    // level only. Every transaction measures size; the pending send spent one output of the
+    // wallet's two.
     function test_speedUpLevels_data() {
         return [
             { tag: "Bitcoin, 225 vB at 1 satoshi a vbyte: 225 + 225", type: KtInfo.WT_bitCoin, address: btcAddress, size: 225,
-                pending: "225", levels: ["450", "450", "659"] },
+                pending: "225", levels: ["450", "554", "659"] },
             { tag: "Bitcoin, 1024 vB at 1 satoshi a byte of 1024", type: KtInfo.WT_bitCoin, address: btcAddress, size: 1024,
-                pending: "1000", levels: ["2024", "2024", "3000"] },
+                pending: "1000", levels: ["2024", "2512", "3000"] },
             { tag: "Bitcoin, 225 vB at 100 satoshis a vbyte: a tenth more", type: KtInfo.WT_bitCoin, address: btcAddress, size: 225,
-                pending: "22500", levels: ["24750", "24750", "24750"] },
+                pending: "22500", levels: ["24750", "24750", "24750"], oneLevel: true },
             { tag: "Dogecoin, 226 bytes of one coin: a tenth more", type: KtInfo.WT_dogeCoin, address: dogeAddress, size: 226,
-                pending: "100000000", levels: ["110000000", "110000000", "110000000"] },
+                pending: "100000000", levels: ["110000000", "110000000", "110000000"], oneLevel: true },
             { tag: "Dogecoin, half a coin pending: one coin", type: KtInfo.WT_dogeCoin, address: dogeAddress, size: 1024,
-                pending: "50000000", levels: ["100000000", "100000000", "200000000"] },
+                pending: "50000000", levels: ["100000000", "150000000", "200000000"] },
         ]
     }
 
@@ -196,6 +198,7 @@ TestCase {
         s.vars.transactionCostMin.stringMultiplied = data.pending
         var map = s.call("getFeeForAmount", [1, data.type, data.address, units(1000), 0, false])
         compare([text(map["low"]), text(map["recommended"]), text(map["high"])], data.levels)
+        compare(map["oneLevel"], data.oneLevel === true)
         compare(text(s.call("speedupMinimumFee")), data.type === KtInfo.WT_dogeCoin && data.pending === "50000000" ? "55000000" : data.levels[0])
     }
 

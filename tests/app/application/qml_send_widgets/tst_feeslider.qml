@@ -195,7 +195,7 @@ TestCase {
         var rated = findChild(scope.slider, "sliderFiatValue")
         verify(rated)
         rated.number = amount(1234)
-        compare(lines.lower.text, "(%1 %2)".arg(rated.stringMinFormatted).arg(AppSettings.selectedFiatTicker))
+        compare(lines.lower.text, "(%1)".arg(rated.stringNullFiatFormatted))
         verify(lines.lower.text !== "(N/A)")
         select(KtInfo.WT_ethereum, KtInfo.FT_Normal)
         compare(lines.lower.text, "")

@@ -161,9 +161,11 @@ TestCase {
         compare(line[0], "Relay fee: ")
         compare(line[1], "0.00000001")
         compare(line[2], Globals.selectedWalletParentWalletTicker)
+        // The relay fee's value as every fiat amount reads (N/A without a price), in plain text.
         verify(line[3].startsWith(" ("))
-        verify(line[3].endsWith(" " + AppSettings.selectedFiatSymbol + ")"))
-        compare(rows(t)[2].children[0].children[3].textFormat, Text.RichText)
+        verify(line[3].endsWith(")"))
+        verify(line[3].indexOf("N/A") > 0 || line[3].indexOf(AppSettings.selectedFiatSymbol) > 0, line[3])
+        compare(rows(t)[2].children[0].children[3].textFormat, Text.PlainText)
         compare(rows(t)[2].children[0].children[0].color, Colors.textlowkey)
     }
 

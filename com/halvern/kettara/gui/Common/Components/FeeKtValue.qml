@@ -19,6 +19,8 @@ Item {
     readonly property alias high: highValue
     readonly property alias base: baseline
     readonly property alias lowest: lowestValue
+    // A speed-up whose network's levels all lie below the least replacement: one level to choose.
+    readonly property bool oneLevel: !!feeMap && feeMap["oneLevel"] === true
     readonly property alias highest: highestValue
 
     property real lowRatio: 0

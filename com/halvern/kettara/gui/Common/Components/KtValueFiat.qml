@@ -3,7 +3,8 @@ import com.halvern.kettara
 
 // An amount in the selected fiat currency: 2 decimals, a less-than-0.01 form for an amount above zero
 // below a cent, and a form with the currency's symbol that says "N/A" while no amount is known (with
-// wholeOnly, also while only a part of it is).
+// wholeOnly, also while only a part of it is). The form with the symbol is the fiat currencies' one
+// text of an amount, rounded to the cent: every place that shows the amount shows that text.
 KtValue {
     id: root
 
@@ -20,7 +21,7 @@ KtValue {
         void _refresh
         if (!isValid && (!isPartial || wholeOnly))
             return qsTr("N/A")
-        return KtFiatCurrencies.valueWithSymbol(numberDouble)
+        return KtFiatCurrencies.amountText(number)
     }
 
     function reevaluateValue() {

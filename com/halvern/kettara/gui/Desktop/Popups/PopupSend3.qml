@@ -1016,11 +1016,12 @@ KtPopup {
             objectName: "levelsCameNote"
             width: mainGrid.width
             visible: root.ownFeeKept && transactionCostField.visible
-            textFormat: Text.RichText
+            // Styled text: rich text draws its links in its own blue, whatever linkColor says.
+            textFormat: Text.StyledText
             pixelSize: 12
             font.bold: true
             color: Colors.yellow
-            linkColor: "#3b98fc"
+            linkColor: Colors.menuMouseHover
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             text: root.init && root.init.hasGas
@@ -1116,6 +1117,23 @@ KtPopup {
             }
         }
 
+        // A speed-up whose network's levels all lie below the least replacement has that one level
+        // to offer: the slider stays on it and this line says why.
+        VorevOvov {
+            id: speedupOneLevelNote
+            objectName: "speedupOneLevelNote"
+            width: mainGrid.width
+            visible: root.init.isSpeedup === true && feeMapCalculator.oneLevel && transactionFeeSliderElement.visible
+            height: visible ? implicitHeight : 0
+            pixelSize: 12
+            color: Colors.network
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            text: root.init && root.init.hasGas
+                  ? qsTr("The network's gas prices all lie below what a replacement must pay: the speed-up pays the least it can, %1.").arg(transactionFeeSliderElement.shownFee)
+                  : qsTr("The network's fees all lie below what a replacement must pay: the speed-up pays the least it can, %1.").arg(transactionFeeSliderElement.shownFee)
+        }
+
         // The network's levels changed while the form was open: the slider's new fee is marked
         // and this line says what it was.
         VorevOvov {
@@ -1144,8 +1162,12 @@ KtPopup {
             hideTotalString: root.walletConnectApproval || KtTransactionParameters.solana.type === KtInfo.SF_CustomInstructions
             hideRelayFee: !(root.query && (root.query.sendToNwtworkName === "BNB Smart Chain" || root.query.sendToNwtworkName === "BNB Smart Chain Test"))
             relayFeeAmount: vars.relayFee.stringMinFormatted
-            totalAmountCrypto: root.walletConnectApproval ? "" : exactTotal.string + " " + root.init.ticker
-            totalAmountFiat: Globals.selectedWalletCustomType !== KtInfo.CCT_None ? "" : vars.totalAmtActualFiatKtValue.stringNullFiatFormatted
+            // A total that holds the fee is not known while the fee is not: it reads as the fee does.
+            readonly property bool totalKnown: root.feeHeld || root.init.isToken === true
+            onTotalKnownChanged: vars.totalAmtActualFiatKtValue.update()
+            totalAmountCrypto: root.walletConnectApproval ? "" : !totalKnown ? "\u2014" : exactTotal.string + " " + root.init.ticker
+            totalAmountFiat: Globals.selectedWalletCustomType !== KtInfo.CCT_None || !totalKnown ? ""
+                             : vars.totalAmtActualFiatKtValue.stringNullFiatFormatted
             feeAmountCrypto: !Globals.selectedWalletHasFee ? ""
                              : (root.feeHeld ? exactFee.string + " " + Globals.selectedWalletParentWalletTicker
                                              : "\u2014")
@@ -1196,7 +1218,7 @@ KtPopup {
             exchangeString: qsTr("To")
             totalAmountCrypto: vars.totalAmountWithFee.string + " " + root.init.ticker
             totalAmountFiat: Globals.selectedWalletCustomType !== KtInfo.CCT_None ? ""
-                             : "%1 %2".arg(vars.totalAmtActualFiatKtValue.stringMinFormatted).arg(AppSettings.selectedFiatTicker)
+                             : vars.totalAmtActualFiatKtValue.stringNullFiatFormatted
             exchangeAmountCrypto: fetchingTxDetails ? qsTr("Loading live rate...") : exchangeAmount.stringMinFormatted + " " + targetWallet.targetName
             exchangeAmountFiat: ""
             hideRelayFee: totalAmountContainer.hideRelayFee

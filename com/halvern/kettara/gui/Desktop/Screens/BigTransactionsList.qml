@@ -782,7 +782,8 @@ Item {
                             height: parent.height / 2
                             font.bold: true
                             pixelSize: 10
-                            textFormat: Text.RichText
+                            // Plain: a fiat text below a cent starts with "<".
+                            textFormat: Text.PlainText
                             font.underline: false
                             horizontalAlignment: Text.AlignRight
                             verticalAlignment: Text.AlignTop

@@ -613,7 +613,8 @@ Rectangle {
                             MonteMedium {
                                 id: fiat
                                 text: del.modelData ? transactionsList._fiatText(del.modelData.amountFiat) : ""
-                                textFormat: Text.RichText
+                                // Plain: a fiat text below a cent starts with "<".
+                                textFormat: Text.PlainText
                                 pixelSize: 10
                                 font.underline: false
                                 color: del.failed ? Colors.disabled : Colors.transactionAmount
@@ -858,7 +859,7 @@ Rectangle {
                                 id: fiat2
                                 text: del2.modelData ? transactionsList._fiatText(del2.modelData.amountFiat) : ""
                                 pixelSize: 10
-                                textFormat: Text.RichText
+                                textFormat: Text.PlainText
                                 color: del2.failed ? Colors.disabled : Colors.transactionAmount
                                 visible: transactionsList._fiatShown(del2.modelData, del2.kycRequired, del2.hasContract)
                                 anchors.right: tStatusTitle2.left

@@ -79,12 +79,15 @@ function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
         }
         // A failed fee request's warning stays until the next successful fee answer clears it:
         // the levels computed here are the ones of the last good answer.
+        var networkHigh = map["high"]
         if (init.isSpeedup)
             map["low"] = speedupMinimumFee()
         // Dogecoin: at least one coin.
         if (Globals.selectedWalletType === KtInfo.WT_dogeCoin && KtApplication.compare256(map["low"], 100000000) < 0)
             map["low"] = amountOf(100000000)
         orderedLevels(map)
+        if (init.isSpeedup)
+            spreadSpeedupLevels(map, networkHigh)
         if (Globals.selectedWallletBaseType === KtInfo.BT_polkadot)
             return map
         var extra = Globals.zero.number
@@ -128,6 +131,22 @@ function orderedLevels(map) {
     }
     map["recommended"] = raised("recommended", map["low"])
     map["high"] = raised("high", map["recommended"])
+}
+
+// A speed-up's levels once raised to the least replacement (Low): no two choices do the same. A
+// Normal the raise put at Low lies midway between Low and High instead. When the network's High
+// too lies at or below the least replacement there is one level only, the least replacement, and
+// the map says so ("oneLevel"), for the form to give the reason.
+function spreadSpeedupLevels(map, networkHigh) {
+    var least = map["low"]
+    map["oneLevel"] = networkHigh === undefined || KtApplication.compare256(networkHigh, least) <= 0
+    if (map["oneLevel"]) {
+        map["recommended"] = least
+        map["high"] = least
+        return
+    }
+    if (KtApplication.compare256(map["recommended"], least) <= 0)
+        map["recommended"] = KtApplication.div256(KtApplication.add256(least, map["high"]), 2)
 }
 
 function firmwareBelow(bound) {

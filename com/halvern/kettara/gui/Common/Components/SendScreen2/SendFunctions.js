@@ -389,11 +389,14 @@ function trx_3_fiatFee() {
             return
         }
         root.inTheMidleOfTransaction = true
-        // Both amounts are in millionths of the fiat currency.
-        if (KtApplication.compare256(vars.totalFeeAmountActualFiatKtValue.number, AppSettings.feeWarningAmt.number) > 0) {
+        // Both amounts are in millionths of the fiat currency. A fee whose value is not known is
+        // above nothing; one that is known says it beside a send whose own value is not known.
+        var fee = vars.totalFeeAmountActualFiatKtValue
+        if (fee.isValid && KtApplication.compare256(fee.number, AppSettings.feeWarningAmt.number) > 0) {
             confirmAside({
                 "titleText": Titles.highFeeTitle,
-                "bodyText": Titles.feeProceedTitle.arg(vars.totalFeeAmountActualFiatKtValue.string).arg(AppSettings.selectedFiatTicker)
+                "bodyText": (vars.totalAmtActualFiatKtValue.isValid ? Titles.feeProceedTitle : Titles.feeProceedUnknownValueTitle)
+                            .arg(Globals.escapedPlainText(fee.stringNullFiatFormatted))
             }, function () {
                 root.inTheMidleOfTransaction = true
                 trx_4_lowhighfee()
@@ -567,7 +570,7 @@ function exchangeConfirmationQuery() {
         "destinationUserData": Globals.findUserData(destinationAddress, vars.destinationWalletType),
         "exchangeKYCAddress": sendButton.trx_5_exchangeKYCAddress,
         "exchangeFeeTotal": hasFee ? vars.totalTransactionFee.string + " " + Globals.selectedWalletParentWalletTicker : "",
-        "exchangeFeeTotalFiat": hasFee ? vars.totalFeeAmountActualFiatKtValue.stringNullFiatFormatted : "",
+        "exchangeFeeTotalFiat": hasFee ? Globals.escapedPlainText(vars.totalFeeAmountActualFiatKtValue.stringNullFiatFormatted) : "",
         "destinationAddress": Globals.decorateAddress(destinationAddress, false, vars.destinationWalletType),
         "hasMemo": init.hasMemo,
         "hasDestinationTag": init.hasDestinationTag,
@@ -1206,7 +1209,7 @@ function detailsQuery() {
         "exchangeID": query ? query.exchangeId : undefined,
         "destinationUserData": Globals.findUserData(destinationAddress, vars.destinationWalletType),
         "exchangeFeeTotal": hasFee ? vars.totalTransactionFee.string + " " + Globals.selectedWalletParentWalletTicker : "",
-        "exchangeFeeTotalFiat": hasFee ? vars.totalFeeAmountActualFiatKtValue.stringNullFiatFormatted : "",
+        "exchangeFeeTotalFiat": hasFee ? Globals.escapedPlainText(vars.totalFeeAmountActualFiatKtValue.stringNullFiatFormatted) : "",
         "destinationAddress": Globals.decorateAddress(destinationAddress, false, vars.destinationWalletType),
         "generateTokenFor": vars.solanaCreateAccount ? destinationAddress : "",
         "solanaCreateAccount": vars.solanaCreateAccount,

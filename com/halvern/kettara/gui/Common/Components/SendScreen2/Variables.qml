@@ -446,8 +446,10 @@ Item {
             if (Globals.selectedWalletType === -1)
                 return
             number = KtFiatCurrencies.fiatValue(Globals.selectedWalletType, totalAmountWithFee2.number)
-            if (variables.jstotalAmountContainer)
-                variables.jstotalAmountContainer.totalAmountFiat = stringNullFiatFormatted
+            // No fiat total while the total itself is not known (its fee is not).
+            var container = variables.jstotalAmountContainer
+            if (container)
+                container.totalAmountFiat = container.totalKnown === false ? "" : stringNullFiatFormatted
         }
     }
 

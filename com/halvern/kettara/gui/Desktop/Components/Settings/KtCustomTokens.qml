@@ -493,7 +493,7 @@ Item {
                         validator: RegularExpressionValidator { regularExpression: /^[0-9]*$/ }
                         next: fullNameField
                         readOnly: root._fieldsReadOnly
-                        hint: qsTr("Please enter %1 here").arg(inputPrompt)
+                        hint: qsTr("Please enter the number of decimal places")
                         onValueChanged: root._fieldChanged(decimalPlacesField)
                     }
 
@@ -508,7 +508,7 @@ Item {
                         maxLength: 15
                         next: shortNameField
                         readOnly: root._fieldsReadOnly
-                        hint: qsTr("Please enter %1 here").arg(inputPrompt)
+                        hint: qsTr("Please enter the full name")
                         onValueChanged: root._fieldChanged(fullNameField)
                     }
 
@@ -522,7 +522,7 @@ Item {
                         inputPrompt: qsTr("Short name / Ticker:")
                         maxLength: 8
                         readOnly: root._fieldsReadOnly
-                        hint: qsTr("Please enter %1 here").arg(inputPrompt)
+                        hint: qsTr("Please enter the short name")
                         onValueChanged: root._fieldChanged(shortNameField)
                     }
 

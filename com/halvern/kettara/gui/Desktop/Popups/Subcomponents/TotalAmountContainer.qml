@@ -63,7 +63,7 @@ Column {
             VorevOvov {
                 visible: totalAmountContainer.totalAmountFiat !== ""
                 text: "(" + totalAmountContainer.totalAmountFiat + ")"
-                textFormat: Text.RichText
+                textFormat: Text.PlainText
                 color: Colors.accent
                 pixelSize: totalAmountContainer.fontSizeCalculated
             }
@@ -157,8 +157,8 @@ Column {
             }
             VorevOvov {
                 objectName: "relayFeeFiatText"
-                text: " (" + relayFeeFiat.stringMinFormatted + " " + AppSettings.selectedFiatSymbol + ")"
-                textFormat: Text.RichText
+                text: " (" + relayFeeFiat.stringNullFiatFormatted + ")"
+                textFormat: Text.PlainText
                 color: Colors.textlowkey
                 pixelSize: totalAmountContainer.fontSizeCalculatedSmall
             }
@@ -195,7 +195,7 @@ Column {
             VorevOvov {
                 visible: totalAmountContainer.feeAmountFiat !== ""
                 text: "(" + totalAmountContainer.feeAmountFiat + ")"
-                textFormat: Text.RichText
+                textFormat: Text.PlainText
                 color: Colors.textlowkey
                 pixelSize: totalAmountContainer.fontSizeCalculatedSmall
                 MakeClickable { id: feeFiatMouse; enabled: Globals.selectedWallletBaseType === KtInfo.BT_polkadot }
@@ -241,7 +241,7 @@ Column {
             VorevOvov {
                 visible: totalAmountContainer.exchangeAmountFiat !== ""
                 text: "(" + totalAmountContainer.exchangeAmountFiat + ")"
-                textFormat: Text.RichText
+                textFormat: Text.PlainText
                 color: Colors.accent
                 pixelSize: totalAmountContainer.fontSizeCalculated
             }
@@ -275,7 +275,7 @@ Column {
             VorevOvov {
                 visible: totalAmountContainer.feeAmountFiat !== ""
                 text: "(" + totalAmountContainer.feeAmountFiat + ")"
-                textFormat: Text.RichText
+                textFormat: Text.PlainText
                 color: Colors.accent
                 pixelSize: totalAmountContainer.fontSizeCalculatedSmall
             }

@@ -36,6 +36,8 @@ Item {
     readonly property var _totalTransactionFee: typeof vars !== "undefined" && vars && vars.totalTransactionFee
                                                 ? vars.totalTransactionFee.number : Globals.zero.number
     readonly property bool _fixed: Globals.selectedWalletFeeType === KtInfo.FT_Fixed
+    // A speed-up with one level to offer (the network's all lie below the least replacement).
+    readonly property bool _oneLevel: !!root.feeMap && root.feeMap.oneLevel === true
 
     signal valueChanged()
     signal manualModeDeploy()
@@ -124,7 +126,8 @@ Item {
         lowest: root.feeMap ? root.feeMap.low : null
         recommended: root.feeMap ? root.feeMap.recommended : null
         highest: root.feeMap ? root.feeMap.high : null
-        frozen: root._fixed || root.readOnly
+        frozen: root._fixed || root.readOnly || root._oneLevel
+        frozenText: root._oneLevel ? qsTr("Only level") : qsTr("Fixed fee")
         instanceName: "sendScreen"
         sliderPos: root.sliderPosition
         value: trxSliderValue
@@ -260,7 +263,7 @@ Item {
                 objectName: "lower"
                 anchors.right: parent.right
                 anchors.top: higher.bottom
-                textFormat: Text.RichText
+                textFormat: Text.PlainText
                 color: Colors.network
                 pixelSize: 12
                 text: Globals.isEthereumLike ? ""
@@ -270,7 +273,7 @@ Item {
                 function fiatLine(value) {
                     if (!value.isValid && !value.isPartial)
                         return "(%1)".arg(qsTr("N/A"))
-                    return "(%1 %2)".arg(value.stringMinFormatted).arg(AppSettings.selectedFiatTicker)
+                    return "(%1)".arg(value.stringNullFiatFormatted)
                 }
             }
         }

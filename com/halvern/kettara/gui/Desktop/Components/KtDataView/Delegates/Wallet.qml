@@ -359,7 +359,8 @@ KtShadedRect {
                     id: fiatText
                     objectName: "fiatText"
                     text: String(root.amountFiat)
-                    textFormat: Text.StyledText
+                    // Plain: a fiat text below a cent starts with "<".
+                    textFormat: Text.PlainText
                     pixelSize: 11
                     color: Colors.amountFiat
                 }

@@ -369,7 +369,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: root.columnWidth(5)
             text: String(root.amountFiat)
-            textFormat: Text.StyledText
+            // Plain: a fiat text below a cent starts with "<".
+            textFormat: Text.PlainText
             pixelSize: 12
             color: root.textColor
             horizontalAlignment: Text.AlignRight
