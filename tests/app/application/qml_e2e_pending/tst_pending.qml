@@ -373,6 +373,7 @@ TestCase {
         compare(JSON.parse(chain.command(JSON.stringify({ "cmd": "nonceCounts", "pool": false }))).counts, "latest")
         var start = SR.sentCount(sender)
         compare(SR.pending(sender).length, 0)
+        var rowsBefore = SR.sentRows(sender).map(SR.hashOfRow)
         // The device holds its signature until the offer has run out.
         compare(emulator.run("hold 10 60000"), "ok")
         compare(emulator.run("log clear"), "ok")
@@ -395,8 +396,7 @@ TestCase {
         details.hide(function () { if (closed) closed() }, true)
         tryVerify(function () { return !dialog.visible }, 10000, "the form gone")
         compare(pool().length, 0, "nothing sent")
-        compare(SR.sentRows(sender).filter(function (r) { return KtTransactions.dataFromRow(r, "status") === KtInfo.TS_Pending }).length, 0,
-                "no waiting row")
+        compare(SR.sentRows(sender).map(SR.hashOfRow).filter(function (h) { return !rowsBefore.includes(h) }), [], "no row of it")
         UT.dismissPopups(testCase)
         tryVerify(function () { return !Globals.popupActive }, 10000, "the form gone: " + UT.shownPopups())
 
@@ -438,6 +438,16 @@ TestCase {
             return KtTransactions.dataFromRow(SR.rowOf(behind), "extraInfo").waitsForNonce === start
         }, 30000, function () { return "the send behind waits: " + JSON.stringify(KtTransactions.dataFromRow(SR.rowOf(behind), "extraInfo")) })
         compare(KtTransactions.dataFromRow(SR.rowOf(behind), "status"), KtInfo.TS_Pending)
+        // The transactions page: the words of the send not sent.
+        Globals.selectWallet(KtInfo.WT_ethereum)
+        Globals.switchView("transactions")
+        UT.waitUntil(testCase, function () {
+            return UT.find(screens.unlocked, function (child) {
+                return child.visible === true && child.objectName === "t2" && String(child.text) === "NOT SENT<br>NOT PAID"
+            }) !== null
+        }, 30000, function () { return "the words of the send not sent" })
+        DV.shotBothThemes(testCase, screens.window.contentItem, "pending-not-sent-row")
+        Globals.switchView("wallets")
 
         var filler = sendAtLevel(second, 1)
         compare(pooledNonce(filler), start, "the next send fills the gap")
