@@ -10,6 +10,7 @@
 #include "models/LanguageSwitch.h"
 #include "models/ReplacementChains.h"
 #include "services/KtSettings.h"
+#include "types/AddressRules.h"
 #include "types/FullTypeText.h"
 #include "types/WalletTypeTable.h"
 
@@ -608,6 +609,25 @@ QVariant KtTransactions::exchangeInfo(const transactionRowS &row) const
 QVariant KtTransactions::extraInfo(const transactionRowS &row) const
 {
     QVariantMap map;
+    // What the program knows of its own send's broadcast: no answer came yet ("unanswered"), or
+    // the network never had it ("notSent"); and the nonce of a send of the account lost to no
+    // transaction that this one waits for (an EVM send behind the gap), or -1.
+    QString course;
+    qint64 waitsFor = -1;
+    {
+        QMutexLocker cache(&cacheMutex);
+        const auto record = ledger.records.constFind(normalizeCaseForType(quint32(row.walletType), row.hash));
+        if (record != ledger.records.constEnd()) {
+            if (record->course == SendCourse::Unanswered)
+                course = QStringLiteral("unanswered");
+            else if (record->course == SendCourse::NotSent)
+                course = QStringLiteral("notSent");
+            if (PendingLedger::waits(record.value()))
+                waitsFor = ledger.gapBelow(accountOfRecord()(record.value()), record->nonce, accountOfRecord());
+        }
+    }
+    if (!course.isEmpty())
+        map.insert(QStringLiteral("sendCourse"), course);
     switch (baseType(quint32(row.walletType))) {
     case KtInfo::BT_cardano: {
         map.insert(QStringLiteral("delegation"), QVariant::fromValue(uint(row.delegation)));
@@ -636,9 +656,10 @@ QVariant KtTransactions::extraInfo(const transactionRowS &row) const
         map.insert(QStringLiteral("function"), QVariant::fromValue(KtInfo::EthCallE(row.function)));
         // Another transaction of its nonce went out instead: this one paid nothing.
         map.insert(QStringLiteral("replaced"), row.replaced);
+        map.insert(QStringLiteral("waitsForNonce"), waitsFor);
         return map;
     default:
-        return {};
+        return map.isEmpty() ? QVariant() : QVariant(map);
     }
 }
 
@@ -937,6 +958,20 @@ void KtTransactions::onUnspentTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo:
             return;
         }
         wholeListAfter.erase(whole);
+    }
+    {
+        // The outputs a broadcast of the program's spends while it may be out there (its answer
+        // awaited, or none came) are not offered again: the service may not know of it.
+        QMutexLocker cache(&cacheMutex);
+        for (const StoredTransaction &record : std::as_const(ledger.records)) {
+            if (record.status != KtInfo::TS_Pending || (record.course != SendCourse::Unanswered && record.course != SendCourse::Broadcasting))
+                continue;
+            newUnspentTransactions.removeIf([&record](const KtLib::unspentTxS &u) {
+                return std::any_of(record.inputs.cbegin(), record.inputs.cend(), [&u](const txInputS &in) {
+                    return in.outputIndex == quint32(u.outputIndex) && in.txid.compare(u.txId, Qt::CaseInsensitive) == 0;
+                });
+            });
+        }
     }
     const int count = int(newUnspentTransactions.size());
     unspentOutputs.insert(key, newUnspentTransactions);

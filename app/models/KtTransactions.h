@@ -352,6 +352,9 @@ private:
     // ---- the ledger's rules (KtTransactionsPending.cpp) ----
     // The wallet type of a record, as the currency model knows its full type.
     KtInfo::WalletTypeE recordType(const StoredTransaction &record) const;
+    // The type a status question about the record goes with: its currency's, or its chain's coin's
+    // when the list no longer shows the currency.
+    KtInfo::WalletTypeE statusTypeOf(const StoredTransaction &record) const;
     // The ledger's account of a record: its EVM network and sender.
     PendingLedger::AccountOf accountOfRecord() const;
     // The network id of a user-added network's type (which the ledger's accounts tell apart).

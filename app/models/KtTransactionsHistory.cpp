@@ -291,7 +291,7 @@ QStringList KtTransactions::pendingIdsOfType(KtInfo::WalletTypeE walletType) con
     QStringList ids;
     QMutexLocker lock(&cacheMutex);
     for (auto it = ledger.records.cbegin(); it != ledger.records.cend(); ++it) {
-        if (it.value().fullType == full && !ledger.signedNotSent.contains(it.key()))
+        if (it.value().fullType == full && !ledger.awaitsBroadcast(it.key()))
             ids.append(it.key());
     }
     ids.sort(); // the stored transactions come back in one order, whatever the hash's

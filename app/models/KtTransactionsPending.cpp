@@ -31,6 +31,10 @@ constexpr qint64 kWaitingCheckDelayMs = 10000;
 // An account's history asked because a send of it is unknown to the network: once a minute at most.
 constexpr qint64 kAccountHistorySpacingMs = 60000;
 constexpr int kDisplayNameRole = 258;
+// The broadcasts of the program's own send road, and those WalletConnect makes of what the device
+// signed for a site: the answers of both decide what becomes of the signed record.
+const QString kOwnSendContext = QStringLiteral("KtTransactions");
+const QString kWalletConnectContext = QStringLiteral("KtWalletConnect");
 
 // The chains whose transactions are finished only once they have enough confirmations: on them a
 // row short of every count is pending.
@@ -102,7 +106,6 @@ void KtTransactions::loadTransactionCache()
 {
     QMutexLocker lock(&cacheMutex);
     ledger.records.clear();
-    ledger.signedNotSent.clear();
     if (!settings)
         return;
     CacheTypeLookup lookup;
@@ -149,7 +152,8 @@ StoredTransaction KtTransactions::pendingTransaction(const QString &id, bool *fo
 void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QByteArray data, qulonglong exchangeTransactionID,
                                        bool testOnly, QString replacingTxHash, QString context)
 {
-    if (context != QLatin1String("KtTransactions"))
+    const bool ownSend = context == kOwnSendContext;
+    if (!ownSend && context != kWalletConnectContext)
         return;
     QString id;
     const KtInfo::ErrorCodeE idStatus = lib ? lib->TransactionIdFromData(walletType, data, &id) : KtInfo::EC_WRONG_DATA;
@@ -157,12 +161,15 @@ void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTyp
 
     bool announceAfterKey = false;
     QMutexLocker lock(&cacheMutex);
-    // Sent, or its record goes.
-    ledger.signedNotSent.remove(id);
-    if (err != KtInfo::EC_NO_ERROR || testOnly) {
-        ledger.records.remove(id);
-    } else if (idStatus == KtInfo::EC_NO_ERROR && !id.isEmpty() && ledger.records.contains(id)) {
+    // Taken, or answered with no word (it may be out there): shown and kept; refused in words, or
+    // a test that sends nothing: its record goes.
+    const PendingLedger::Answer answer = testOnly ? PendingLedger::Answer::Refused : PendingLedger::answerOf(err);
+    const SendCourse course = idStatus == KtInfo::EC_NO_ERROR && !id.isEmpty() ? ledger.answerBroadcast(id, answer) : SendCourse::NotSent;
+    if (PendingLedger::courseTable(course).rowShown && ledger.records.contains(id)) {
         StoredTransaction &record = ledger.records[id];
+        if (course == SendCourse::Unanswered && lib)
+            emit lib->logIt(KtInfo::DL_Warning,
+                            QStringLiteral("No answer to the broadcast of %1: it is listed and asked about until the network tells").arg(id));
         QStringList hashes{id};
         const bool speedup = !replacingTxHash.isEmpty();
         if (speedup) {
@@ -221,6 +228,9 @@ void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTyp
         queueStatusCheck(walletType, {id}, kSentCheckDelayMs);
     }
     lock.unlock();
+    // WalletConnect tells the site: the send form waits for its own broadcasts only.
+    if (!ownSend)
+        return;
     if (announceAfterKey || !sentAwaitingKey.isEmpty()) {
         // In the order of the answers.
         sentAwaitingKey.append({err, walletType, data, testOnly});
@@ -293,17 +303,31 @@ void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::W
             }
             return own;
         };
+        // A record's course follows too: an unanswered broadcast the network knows was sent, a
+        // send it has not known for long enough was not (it holds its nonce no more).
+        bool courseChanged = false;
         for (auto it = ledger.records.begin(); it != ledger.records.end(); ++it) {
             if (!reported.contains(it.key()) || it->replaced)
                 continue;
-            it->status = statusOf(it.key(), it->time);
+            const SendCourse before = it->course;
+            if (ledger.takeStatus(it.key(), reported.value(it.key()), statusOf(it.key(), it->time)) != before) {
+                courseChanged = true;
+                saveCachedTransaction(it.key(), it.value());
+                if (lib)
+                    emit lib->logIt(KtInfo::DL_Info, it->course == SendCourse::NotSent
+                                                         ? QStringLiteral("Transaction %1 is unknown to the network: not sent, its nonce free").arg(it.key())
+                                                         : QStringLiteral("Transaction %1 is known to the network: sent").arg(it.key()));
+            }
             if (reported.value(it.key()) == KtInfo::TS_NonExistant && PendingLedger::waits(it.value()) && ledger.stands(it.key()))
                 unknownToTheNetwork.append(it.key());
         }
-        QList<int> statusRows, speedupRows;
+        QList<int> statusRows, speedupRows, courseRows;
         QSet<QString> shown;
         for (int i = 0; i < rows.size(); ++i) {
             transactionRowS &row = rows[i];
+            // A course that changed may open or close the gap the account's other sends wait for.
+            if (courseChanged && row.status == KtInfo::TS_Pending)
+                courseRows.append(i);
             if (!reported.contains(row.hash) || row.replaced)
                 continue;
             shown.insert(row.hash);
@@ -349,8 +373,9 @@ void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::W
         });
         statusCheckIds.insert(walletType, tracked);
         cache.unlock();
-        notifyRowsChanged(statusRows, {StatusRole});
+        notifyRowsChanged(statusRows, {StatusRole, ExtraInfoRole});
         notifyRowsChanged(speedupRows, {CanSpeedupRole});
+        notifyRowsChanged(courseRows, {ExtraInfoRole});
     }
     // A send the network does not know may have lost its nonce to another transaction of the
     // account: the account's history tells, at once.
@@ -379,6 +404,20 @@ KtInfo::WalletTypeE KtTransactions::recordType(const StoredTransaction &record) 
 {
     const KtInfo::walletTypeWithAddressS parsed = fullTypeFromString(record.fullType);
     return currencies ? currencies->findCurrency(parsed) : parsed.walletType;
+}
+
+KtInfo::WalletTypeE KtTransactions::statusTypeOf(const StoredTransaction &record) const
+{
+    const KtInfo::WalletTypeE listed = recordType(record);
+    if (listed != KtInfo::WT_err_walletType)
+        return listed;
+    // A currency the list no longer shows (a removed token): its chain's coin tells the status of
+    // the transaction, which is the chain's.
+    const KtInfo::walletTypeWithAddressS parsed = fullTypeFromString(record.fullType);
+    KtInfo::walletTypeWithAddressS chain = parsed;
+    chain.walletType = parentType(quint32(parsed.walletType));
+    chain.address.clear();
+    return currencies ? currencies->findCurrency(chain) : chain.walletType;
 }
 
 QString KtTransactions::evmNetworkId(KtInfo::WalletTypeE walletType) const
@@ -619,10 +658,13 @@ void KtTransactions::trackWaitingRecords()
     {
         QMutexLocker cache(&cacheMutex);
         for (auto it = ledger.records.cbegin(); it != ledger.records.cend(); ++it) {
-            if (!PendingLedger::waits(it.value()) || ledger.signedNotSent.contains(it.key()) || !ledger.stands(it.key())
-                || accountOf(it.value()).isEmpty())
+            if (!PendingLedger::waits(it.value()) || !PendingLedger::courseTable(it->course).statusAsked || !ledger.stands(it.key()))
                 continue;
-            const KtInfo::WalletTypeE type = recordType(it.value());
+            // An EVM send's nonce decides the next send's; a broadcast of any family that got no
+            // answer may be out there (a Bitcoin-family one spends the inputs a next send would).
+            if (accountOf(it.value()).isEmpty() && it->course != SendCourse::Unanswered)
+                continue;
+            const KtInfo::WalletTypeE type = statusTypeOf(it.value());
             if (type != KtInfo::WT_err_walletType)
                 waiting[type].append(it.key());
         }

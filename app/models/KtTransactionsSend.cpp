@@ -184,6 +184,13 @@ void KtTransactions::sendTransaction(KtInfo::WalletTypeE walletType, const QByte
                                      const QString &replacingTxHash)
 {
     lastRefusal.clear();
+    QString id;
+    if (lib && lib->TransactionIdFromData(walletType, data, &id) == KtInfo::EC_NO_ERROR && !id.isEmpty()) {
+        // From here on it may reach the network: its nonce is held until the answer tells.
+        QMutexLocker lock(&cacheMutex);
+        if (!testOnly)
+            ledger.startBroadcast(normalizeCaseForType(quint32(walletType), id));
+    }
     if (lib)
         lib->SendTransaction(walletType, data, exchangeTransactionID.low64(), testOnly, replacingTxHash, kSendContext);
 }
@@ -362,8 +369,7 @@ void KtTransactions::onTransactionGenerated(KtInfo::ErrorCodeE err, uchar device
         id = normalizeCaseForType(quint32(walletType), id);
         const StoredTransaction record = generatedRecord(walletType, sourcePublicID);
         QMutexLocker lock(&cacheMutex);
-        ledger.records.insert(id, record);
-        ledger.signedNotSent.insert(id); // listed once it is sent
+        ledger.addSigned(id, record); // listed once it is sent
     }
     emit transactionGenerated(err, device, walletType, data, sourcePublicID);
 }

@@ -16,7 +16,81 @@ bool sameId(const QString &a, const QString &b)
 void PendingLedger::clearRecords()
 {
     records.clear();
-    signedNotSent.clear();
+}
+
+PendingLedger::Answer PendingLedger::answerOf(KtInfo::ErrorCodeE err)
+{
+    if (err == KtInfo::EC_NO_ERROR)
+        return Answer::Taken;
+    // The library's word for no answer or one it could not read: the request may have reached
+    // the network all the same.
+    return err == KtInfo::EC_SERVICE_NOT_AVAILABLE ? Answer::None : Answer::Refused;
+}
+
+PendingLedger::Course PendingLedger::courseTable(SendCourse course)
+{
+    switch (course) {
+    case SendCourse::Signed:
+        return {false, false, false, false};
+    case SendCourse::Broadcasting:
+        return {false, true, false, false};
+    case SendCourse::Sent:
+    case SendCourse::Unanswered:
+        return {true, true, true, true};
+    case SendCourse::NotSent:
+        return {true, false, false, true};
+    }
+    return {false, false, false, false};
+}
+
+void PendingLedger::addSigned(const QString &id, StoredTransaction record)
+{
+    record.course = SendCourse::Signed;
+    records.insert(id, record);
+}
+
+bool PendingLedger::startBroadcast(const QString &id)
+{
+    const auto it = records.find(id);
+    if (it == records.end() || it->course != SendCourse::Signed)
+        return false;
+    it->course = SendCourse::Broadcasting;
+    return true;
+}
+
+SendCourse PendingLedger::answerBroadcast(const QString &id, Answer answer)
+{
+    const auto it = records.find(id);
+    if (it == records.end())
+        return SendCourse::NotSent;
+    if (answer == Answer::Refused) {
+        records.erase(it);
+        return SendCourse::NotSent;
+    }
+    it->course = answer == Answer::Taken ? SendCourse::Sent : SendCourse::Unanswered;
+    return it->course;
+}
+
+bool PendingLedger::awaitsBroadcast(const QString &id) const
+{
+    const auto it = records.constFind(id);
+    return it != records.constEnd() && (it->course == SendCourse::Signed || it->course == SendCourse::Broadcasting);
+}
+
+SendCourse PendingLedger::takeStatus(const QString &id, KtInfo::TransactionStatusE reported, KtInfo::TransactionStatusE status)
+{
+    const auto it = records.find(id);
+    if (it == records.end())
+        return SendCourse::NotSent;
+    if (awaitsBroadcast(id))
+        return it->course;
+    it->status = status;
+    const bool known = reported != KtInfo::TS_NonExistant;
+    if (it->course == SendCourse::Unanswered && known)
+        it->course = SendCourse::Sent;
+    else if ((it->course == SendCourse::Unanswered || it->course == SendCourse::Sent) && !known && status == KtInfo::TS_Rejected)
+        it->course = SendCourse::NotSent;
+    return it->course;
 }
 
 void PendingLedger::setChains(const QList<QStringList> &chains)
@@ -58,7 +132,6 @@ QStringList PendingLedger::settleChain(const QStringList &chain, const QString &
             continue;
         others.append(id);
         records.remove(id);
-        signedNotSent.remove(id);
         lost_.insert(id.toUpper());
     }
     return others;
@@ -122,7 +195,7 @@ QString PendingLedger::accountKey(quint32 walletType, const QString &networkId, 
 
 bool PendingLedger::waits(const StoredTransaction &record)
 {
-    return record.status == KtInfo::TS_Pending && record.nonce >= 0 && !record.replaced;
+    return record.status == KtInfo::TS_Pending && record.nonce >= 0 && !record.replaced && courseTable(record.course).holdsNonce;
 }
 
 qint64 PendingLedger::nonceFloor(const QString &account, const AccountOf &accountOf) const
@@ -134,7 +207,37 @@ qint64 PendingLedger::nonceFloor(const QString &account, const AccountOf &accoun
         if (waits(it.value()) && !isLost(it.key()) && accountOf(it.value()) == account)
             highest = std::max(highest, it->nonce);
     }
-    return highest < 0 ? -1 : highest + 1;
+    if (highest < 0)
+        return -1;
+    const qint64 gap = gapBelow(account, highest, accountOf);
+    return gap >= 0 ? gap : highest + 1;
+}
+
+qint64 PendingLedger::gapBelow(const QString &account, qint64 nonce, const AccountOf &accountOf) const
+{
+    if (account.isEmpty() || nonce <= 0 || !accountOf)
+        return -1;
+    QList<qint64> released;
+    QSet<qint64> held;
+    qint64 highestMined = -1;
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        const StoredTransaction &r = it.value();
+        if (r.nonce < 0 || isLost(it.key()) || accountOf(r) != account)
+            continue;
+        if (waits(r))
+            held.insert(r.nonce);
+        else if (r.course == SendCourse::NotSent && !r.replaced)
+            released.append(r.nonce);
+        else if (r.course == SendCourse::Sent && (r.status == KtInfo::TS_Finished || r.status == KtInfo::TS_Rejected))
+            highestMined = std::max(highestMined, r.nonce);
+    }
+    const qint64 highestHeld = held.isEmpty() ? -1 : *std::max_element(held.cbegin(), held.cend());
+    qint64 lowest = -1;
+    for (const qint64 k : std::as_const(released)) {
+        if (k < nonce && k < highestHeld && k > highestMined && !held.contains(k) && (lowest < 0 || k < lowest))
+            lowest = k;
+    }
+    return lowest;
 }
 
 QStringList PendingLedger::waitingAtNonce(const QString &account, qint64 nonce, const QString &mined, const AccountOf &accountOf) const

@@ -11,7 +11,14 @@
 //   network has mined one, that one does, and the others are gone for good (lost);
 // - status rounds ask about every member of an open chain, not its newest alone;
 // - a waiting send whose nonce another mined transaction of the account took, outside its chain,
-//   was replaced: it paid nothing.
+//   was replaced: it paid nothing;
+// - the course of a signed transaction (see SendCourse), one table of what each outcome makes of
+//   its record (courseTable): signed but never broadcast, or refused by the network in words,
+//   leaves no row and holds no nonce; a broadcast without an answer shows at once, holds its
+//   nonce and is asked about until the network knows it (it is then sent as any) or has not known
+//   it for long enough (then not sent); a send the network has not known for long enough, the
+//   backend's word aside, is not sent either, and the nonce it held is a gap: the next send takes
+//   it, and the account's sends behind it wait for it.
 //
 // Plain data and pure rules, no locking: the transaction model holds it under its cache mutex and
 // does the storing (KtTransactionsPending.cpp).
@@ -30,13 +37,37 @@ class PendingLedger {
 public:
     // The records by normalised id.
     QHash<QString, StoredTransaction> records;
-    // The ids of transactions the device signed that are not sent yet: their records wait for the
-    // broadcast's answer, and no history answer lists them.
-    QSet<QString> signedNotSent;
 
-    // Empties the records and the not-sent ids (no device is current); the chains stay until the
-    // next device's are read.
+    // Empties the records (no device is current); the chains stay until the next device's are read.
     void clearRecords();
+
+    // ---- the course of a signed transaction ----
+    // The network's answer to a broadcast: it took the transaction, refused it in words, or no
+    // answer came (no connection, a timeout, a cut answer).
+    enum class Answer { Taken, Refused, None };
+    static Answer answerOf(KtInfo::ErrorCodeE err);
+    // What a record of the course is to the rest of the program.
+    struct Course {
+        bool rowShown;    // the list shows it
+        bool holdsNonce;  // counted for the next send's nonce while it is pending
+        bool statusAsked; // asked about in every status round while it is pending
+        bool stored;      // kept over restarts
+    };
+    static Course courseTable(SendCourse course);
+    // The device signed the transaction: its record, not yet handed to the network.
+    void addSigned(const QString &id, StoredTransaction record);
+    // The record is handed to the network: true when a signed one was.
+    bool startBroadcast(const QString &id);
+    // The network's answer to the broadcast: the record's course after it (the record leaves when
+    // it is no row's); a test-only broadcast is never sent.
+    SendCourse answerBroadcast(const QString &id, Answer answer);
+    // Whether the record waits for its broadcast (signed, or handed to the network unanswered yet).
+    bool awaitsBroadcast(const QString &id) const;
+    // The status a status round gives a record that the network reported: status as the model
+    // judged it (a send the network does not know becomes rejected once it has not known it for
+    // long enough). The network knowing it makes an unanswered broadcast sent; one it did not know
+    // for long enough is not sent. The record's course after it.
+    SendCourse takeStatus(const QString &id, KtInfo::TransactionStatusE reported, KtInfo::TransactionStatusE status);
 
     // ---- replacement chains ----
     const QList<QStringList> &chains() const { return chains_; }
@@ -70,11 +101,17 @@ public:
     // chain's; user-added networks, which share one type, told apart by their network id) and the
     // address in lower case without "0x"; empty for a type of another family or no address.
     static QString accountKey(quint32 walletType, const QString &networkId, const QString &address);
-    // Whether the record is a send of the program's that still waits (pending, with a nonce).
+    // Whether the record is a send of the program's that still waits (pending, with a nonce, handed
+    // to the network and not refused by it).
     static bool waits(const StoredTransaction &record);
-    // The nonce after the highest one that the account's waiting sends hold (signed and not sent
-    // yet included); -1 when none waits.
+    // The nonce the account's next send takes at least: the lowest gap behind the account's
+    // waiting sends, or else the one after the highest nonce they hold; -1 when none waits.
     qint64 nonceFloor(const QString &account, const AccountOf &accountOf) const;
+    // The lowest nonce below the given one that a send of the account held and lost to nothing
+    // (not sent: the network never had it) while a waiting send of the account holds a higher
+    // one and no send of the account holds it again or was mined at or above it: the waiting
+    // sends above it cannot be mined before another transaction takes it. -1 when none is.
+    qint64 gapBelow(const QString &account, qint64 nonce, const AccountOf &accountOf) const;
     // The waiting sends of the account that hold the nonce, outside the chain of mined (the id of
     // the transaction the network mined at that nonce), sorted.
     QStringList waitingAtNonce(const QString &account, qint64 nonce, const QString &mined, const AccountOf &accountOf) const;

@@ -272,8 +272,15 @@ QString transactionCacheValue(const StoredTransaction &r)
     f << escapeCacheText(r.from) << escapeCacheText(r.to);
     f << amountText(r.amount) << number(r.fee) << number(r.feePrice);
     f << escapeCacheText(r.memo);
-    // A replaced send carries a third part; every other value reads as before.
-    f << number(quint32(r.transactionType)) + kPartSep + number(quint32(r.status)) + (r.replaced ? kPartSep + QStringLiteral("1") : QString());
+    // A replaced send carries a third part, a send whose broadcast got no answer or that never
+    // reached the network a fourth; every other value reads as before.
+    QString typeAndStatus = number(quint32(r.transactionType)) + kPartSep + number(quint32(r.status));
+    const QString course = r.course == SendCourse::Unanswered ? QStringLiteral("u") : r.course == SendCourse::NotSent ? QStringLiteral("n") : QString();
+    if (r.replaced || !course.isEmpty())
+        typeAndStatus += kPartSep + (r.replaced ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!course.isEmpty())
+        typeAndStatus += kPartSep + course;
+    f << typeAndStatus;
     switch (cacheFamilyOf(type)) {
     case CacheFamily::Bitcoin: {
         QStringList inputs;
@@ -351,6 +358,8 @@ StoredTransaction transactionFromCacheValue(const QString &value, const CacheTyp
         r.transactionType = readEnum(parts.at(0), KtInfo::TT_Transfer, 0xFFFF);
         r.status = parts.size() > 1 ? readEnum(parts.at(1), KtInfo::TS_Pending, 0xFFFF) : KtInfo::TS_Pending;
         r.replaced = parts.size() > 2 && parts.at(2) == QLatin1String("1");
+        const QString course = parts.size() > 3 ? parts.at(3) : QString();
+        r.course = course == QLatin1String("u") ? SendCourse::Unanswered : course == QLatin1String("n") ? SendCourse::NotSent : SendCourse::Sent;
     } else {
         r.transactionType = KtInfo::TT_Transfer;
         r.status = KtInfo::TS_Pending;

@@ -76,6 +76,16 @@ struct walletEntryS {
     QStringList addressList;
 };
 
+// What became of a signed transaction's broadcast, as far as the program can tell. Only Sent,
+// Unanswered and NotSent are stored: the others last for one run of the send road.
+enum class SendCourse : quint8 {
+    Sent,         // the network took it (and every record of before the course was kept)
+    Signed,       // signed, not handed to the network (yet, or ever)
+    Broadcasting, // handed to the network, its answer awaited
+    Unanswered,   // handed to the network, no answer came: it may be out there
+    NotSent,      // never reached the network as far as it tells: refused, or unknown to it too long
+};
+
 // A transaction the program generated and broadcast, or one the user annotated, kept per device.
 struct StoredTransaction {
     QString fullType;
@@ -113,6 +123,7 @@ struct StoredTransaction {
     QString tag;
     // Another mined transaction of the account took its nonce: it paid nothing (status rejected).
     bool replaced = false;
+    SendCourse course = SendCourse::Sent;
 };
 
 // A status check waiting for its time: the ids of one wallet type, due at a monotonic time in

@@ -560,6 +560,18 @@
         <source>Transaction data was exported successfully.</source>
         <translation>Die Transaktionsdaten wurden erfolgreich exportiert.</translation>
     </message>
+    <message>
+        <source>SENT?</source>
+        <translation>GESENDET?</translation>
+    </message>
+    <message>
+        <source>NOT KNOWN</source>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NICHT GESENDET</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6694,6 +6706,18 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Durch eine andere Transaktion mit derselben Nonce ersetzt: Es wurde nichts bezahlt</translation>
     </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>Nicht gesendet: Das Netzwerk kennt diese Transaktion nicht, es wurde also nichts bezahlt</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>Unbekannt, ob sie gesendet wurde: Auf ihre Übertragung kam keine Antwort. Das Netzwerk wird danach gefragt, bis es Auskunft gibt</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Wartet auf die Nonce %1 dieses Kontos, die das Netzwerk nicht kennt: Die nächste Sendung übernimmt sie</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6961,6 +6985,18 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     <message>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Durch eine andere Transaktion mit derselben Nonce ersetzt: Es wurde nichts bezahlt</translation>
+    </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>Nicht gesendet: Das Netzwerk kennt diese Transaktion nicht, es wurde also nichts bezahlt</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>Unbekannt, ob sie gesendet wurde: Auf ihre Übertragung kam keine Antwort. Das Netzwerk wird danach gefragt, bis es Auskunft gibt</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Wartet auf die Nonce %1 dieses Kontos, die das Netzwerk nicht kennt: Die nächste Sendung übernimmt sie</translation>
     </message>
 </context>
 <context>

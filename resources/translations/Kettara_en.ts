@@ -560,6 +560,18 @@
         <source>Transaction data was exported successfully.</source>
         <translation>Transaction data was exported successfully.</translation>
     </message>
+    <message>
+        <source>SENT?</source>
+        <translation>SENT?</translation>
+    </message>
+    <message>
+        <source>NOT KNOWN</source>
+        <translation>NOT KNOWN</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NOT SENT</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6690,6 +6702,18 @@ I would like to verify my identity for the transaction: %1</translation>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Replaced by another transaction of the same nonce: nothing was paid</translation>
     </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>Not sent: the network does not have this transaction, so nothing was paid</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Waits for nonce %1 of this account, which the network does not have: the next send takes it</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6957,6 +6981,18 @@ I would like to verify my identity for the transaction: %1</translation>
     <message>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Replaced by another transaction of the same nonce: nothing was paid</translation>
+    </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>Not sent: the network does not have this transaction, so nothing was paid</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Waits for nonce %1 of this account, which the network does not have: the next send takes it</translation>
     </message>
 </context>
 <context>

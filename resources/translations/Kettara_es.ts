@@ -560,6 +560,18 @@
         <source>Transaction data was exported successfully.</source>
         <translation>Los datos de las transacciones se han exportado correctamente.</translation>
     </message>
+    <message>
+        <source>SENT?</source>
+        <translation>¿ENVIADA?</translation>
+    </message>
+    <message>
+        <source>NOT KNOWN</source>
+        <translation>DESCONOCIDO</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NO ENVIADA</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6693,6 +6705,18 @@ Quiero verificar mi identidad para la transacción: %1</translation>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Reemplazada por otra transacción con el mismo nonce: no se pagó nada</translation>
     </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>No enviada: la red no tiene esta transacción, así que no se pagó nada</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>No se sabe si se envió: su difusión no obtuvo respuesta. Se pregunta a la red por ella hasta que responda</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Espera al nonce %1 de esta cuenta, que la red no tiene: el próximo envío lo ocupa</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6960,6 +6984,18 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     <message>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Reemplazada por otra transacción con el mismo nonce: no se pagó nada</translation>
+    </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>No enviada: la red no tiene esta transacción, así que no se pagó nada</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>No se sabe si se envió: su difusión no obtuvo respuesta. Se pregunta a la red por ella hasta que responda</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Espera al nonce %1 de esta cuenta, que la red no tiene: el próximo envío lo ocupa</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@
         <source>Transaction data was exported successfully.</source>
         <translation>Les données des transactions ont été exportées.</translation>
     </message>
+    <message>
+        <source>SENT?</source>
+        <translation>ENVOYÉE ?</translation>
+    </message>
+    <message>
+        <source>NOT KNOWN</source>
+        <translation>INCONNU</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NON ENVOYÉE</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6694,6 +6706,18 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Remplacée par une autre transaction de même nonce : rien n’a été payé</translation>
     </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>Non envoyée : le réseau n’a pas cette transaction, rien n’a donc été payé</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>On ne sait pas si elle a été envoyée : sa diffusion est restée sans réponse. Le réseau est interrogé jusqu’à ce qu’il réponde</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Attend le nonce %1 de ce compte, que le réseau n’a pas : le prochain envoi le prend</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6961,6 +6985,18 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     <message>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Remplacée par une autre transaction de même nonce : rien n’a été payé</translation>
+    </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>Non envoyée : le réseau n’a pas cette transaction, rien n’a donc été payé</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>On ne sait pas si elle a été envoyée : sa diffusion est restée sans réponse. Le réseau est interrogé jusqu’à ce qu’il réponde</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Attend le nonce %1 de ce compte, que le réseau n’a pas : le prochain envoi le prend</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@
         <source>Transaction data was exported successfully.</source>
         <translation>Podaci o transakcijama uspješno su izvezeni.</translation>
     </message>
+    <message>
+        <source>SENT?</source>
+        <translation>POSLANO?</translation>
+    </message>
+    <message>
+        <source>NOT KNOWN</source>
+        <translation>NEPOZNATO</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NIJE POSLANO</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6692,6 +6704,18 @@ I would like to verify my identity for the transaction: %1</source>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Zamijenjena drugom transakcijom s istim nonceom: ništa nije plaćeno</translation>
     </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>Nije poslano: mreža nema ovu transakciju, pa ništa nije plaćeno</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>Nije poznato je li poslana: na njezino emitiranje nije stigao odgovor. Mreža se pita o njoj dok ne odgovori</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Čeka nonce %1 ovog računa, koji mreža nema: sljedeće slanje ga preuzima</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6959,6 +6983,18 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Zamijenjena drugom transakcijom s istim nonceom: ništa nije plaćeno</translation>
+    </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>Nije poslano: mreža nema ovu transakciju, pa ništa nije plaćeno</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>Nije poznato je li poslana: na njezino emitiranje nije stigao odgovor. Mreža se pita o njoj dok ne odgovori</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Čeka nonce %1 ovog računa, koji mreža nema: sljedeće slanje ga preuzima</translation>
     </message>
 </context>
 <context>

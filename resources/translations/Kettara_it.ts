@@ -560,6 +560,18 @@
         <source>Transaction data was exported successfully.</source>
         <translation>Dati delle transazioni esportati.</translation>
     </message>
+    <message>
+        <source>SENT?</source>
+        <translation>INVIATA?</translation>
+    </message>
+    <message>
+        <source>NOT KNOWN</source>
+        <translation>SCONOSCIUTO</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NON INVIATA</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6692,6 +6704,18 @@ vorrei verificare la mia identità per la transazione: %1</translation>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Sostituita da un’altra transazione con lo stesso nonce: non è stato pagato nulla</translation>
     </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>Non inviata: la rete non ha questa transazione, quindi non è stato pagato nulla</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>Non si sa se è stata inviata: la sua trasmissione non ha avuto risposta. Si chiede alla rete finché non risponde</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Attende il nonce %1 di questo conto, che la rete non ha: il prossimo invio lo prende</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6959,6 +6983,18 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     <message>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Sostituita da un’altra transazione con lo stesso nonce: non è stato pagato nulla</translation>
+    </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>Non inviata: la rete non ha questa transazione, quindi non è stato pagato nulla</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>Non si sa se è stata inviata: la sua trasmissione non ha avuto risposta. Si chiede alla rete finché non risponde</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Attende il nonce %1 di questo conto, che la rete non ha: il prossimo invio lo prende</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@
         <source>Transaction data was exported successfully.</source>
         <translation>Podatki o transakcijah so bili uspešno izvoženi.</translation>
     </message>
+    <message>
+        <source>SENT?</source>
+        <translation>POSLANO?</translation>
+    </message>
+    <message>
+        <source>NOT KNOWN</source>
+        <translation>NEZNANO</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NI POSLANO</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6694,6 +6706,18 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Zamenjana z drugo transakcijo z istim nonceom: nič ni bilo plačano</translation>
     </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>Ni poslano: omrežje te transakcije nima, zato ni bilo nič plačano</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>Ni znano, ali je bila poslana: na njeno oddajo ni bilo odgovora. Omrežje se sprašuje o njej, dokler ne odgovori</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Čaka na nonce %1 tega računa, ki ga omrežje nima: naslednje pošiljanje ga prevzame</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6961,6 +6985,18 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     <message>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>Zamenjana z drugo transakcijo z istim nonceom: nič ni bilo plačano</translation>
+    </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>Ni poslano: omrežje te transakcije nima, zato ni bilo nič plačano</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>Ni znano, ali je bila poslana: na njeno oddajo ni bilo odgovora. Omrežje se sprašuje o njej, dokler ne odgovori</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>Čaka na nonce %1 tega računa, ki ga omrežje nima: naslednje pošiljanje ga prevzame</translation>
     </message>
 </context>
 <context>

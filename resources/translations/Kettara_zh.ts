@@ -560,6 +560,18 @@
         <source>Transaction data was exported successfully.</source>
         <translation>交易数据已成功导出。</translation>
     </message>
+    <message>
+        <source>SENT?</source>
+        <translation>已发送？</translation>
+    </message>
+    <message>
+        <source>NOT KNOWN</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>未发送</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6688,6 +6700,18 @@ I would like to verify my identity for the transaction: %1</source>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>已被另一笔相同 nonce 的交易替换：未支付任何款项</translation>
     </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>未发送：网络中没有这笔交易，因此未支付任何款项</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>不确定是否已发送：广播没有得到回应。将持续向网络查询，直到其给出答复</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>正在等待此账户的 nonce %1，网络中没有它：下一次发送将使用它</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
@@ -6955,6 +6979,18 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>Replaced by another transaction of the same nonce: nothing was paid</source>
         <translation>已被另一笔相同 nonce 的交易替换：未支付任何款项</translation>
+    </message>
+    <message>
+        <source>Not sent: the network does not have this transaction, so nothing was paid</source>
+        <translation>未发送：网络中没有这笔交易，因此未支付任何款项</translation>
+    </message>
+    <message>
+        <source>Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells</source>
+        <translation>不确定是否已发送：广播没有得到回应。将持续向网络查询，直到其给出答复</translation>
+    </message>
+    <message>
+        <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
+        <translation>正在等待此账户的 nonce %1，网络中没有它：下一次发送将使用它</translation>
     </message>
 </context>
 <context>

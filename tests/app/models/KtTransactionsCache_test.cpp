@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <array>
 #include <csignal>
 #include <limits>
 
@@ -61,6 +62,8 @@ StoredTransaction randomRecord(const QString &fullType)
     r.fee = random64();
     r.feePrice = random64();
     r.replaced = random64() & 1;
+    // The stored courses: sent, no answer to the broadcast, never reached the network.
+    r.course = std::array{SendCourse::Sent, SendCourse::Unanswered, SendCourse::NotSent}[random64() % 3];
     r.memo = randomText();
     r.transactionType = KtInfo::TT_Approve;
     r.status = KtInfo::TS_Rejected;
@@ -261,6 +264,7 @@ private slots:
             QCOMPARE(back.transactionType, r.transactionType);
             QCOMPARE(back.status, r.status);
             QCOMPARE(back.replaced, r.replaced);
+            QCOMPARE(back.course, r.course);
             if (base == KtInfo::BT_ethereum) {
                 // EVM addresses come back in lower case without "0x".
                 QCOMPARE(back.from, r.from.toLower().startsWith("0x") ? r.from.toLower().mid(2) : r.from.toLower());

@@ -423,6 +423,73 @@ private slots:
         QVERIFY(p.stored(id).isNull());
     }
 
+    // What becomes of a signed EVM transaction (nonce 4) after its broadcast's answer, on the send
+    // road and on WalletConnect's (which broadcasts what the device signed for a site itself): a
+    // row, the record stored, status rounds asking about it, and the next send's nonce floor. A
+    // signed transaction never broadcast (the form dropped it, a site that only wanted it signed)
+    // and one refused in words hold nothing; one whose answer never came is listed at once and
+    // holds its nonce as a sent one does. The send form hears of its own road's answers only.
+    void broadcastAnswers_data()
+    {
+        QTest::addColumn<QString>("road"); // send, walletconnect, none (never broadcast), test (a test-only send)
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<qint64>("floor");
+        QTest::newRow("signed, never broadcast") << "none" << 0 << false << qint64(-1);
+        QTest::newRow("sent") << "send" << 0x9000 << true << qint64(5);
+        QTest::newRow("refused by the network") << "send" << 0x6A80 << false << qint64(-1);
+        QTest::newRow("no answer") << "send" << 0x9789 << true << qint64(5);
+        QTest::newRow("a test-only send") << "test" << 0x9789 << false << qint64(-1);
+        QTest::newRow("WalletConnect, sent") << "walletconnect" << 0x9000 << true << qint64(5);
+        QTest::newRow("WalletConnect, refused by the network") << "walletconnect" << 0x6A80 << false << qint64(-1);
+        QTest::newRow("WalletConnect, no answer") << "walletconnect" << 0x9789 << true << qint64(5);
+    }
+
+    void broadcastAnswers()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, answer);
+        QFETCH(bool, listed);
+        QFETCH(qint64, floor);
+        Program p(types);
+        const QString own = QStringLiteral("0xAbC0000000000000000000000000000000000001");
+        p.wallets.rows = {{KtInfo::WT_ethereum, own, QStringLiteral("eth")}};
+        TPEthereum *e = p.parameters.ethereum();
+        e->setDestination(QStringLiteral("0xDEAD"));
+        e->setAmount(KtAmount(std::uint64_t(3)));
+        e->setNonce(KtAmount(std::uint64_t(4)));
+        const QByteArray bytes("0xab03");
+        const QString id = QStringLiteral("0XAB03");
+        emit p.lib.transactionGenerated(KtInfo::EC_NO_ERROR, kDevice, KtInfo::WT_ethereum, bytes, own);
+        QSignalSpy told(p.model.get(), &KtTransactions::transactionSent);
+        script().sendStatus = uint16_t(answer);
+        if (road == QLatin1String("send") || road == QLatin1String("test")) {
+            p.model->sendTransaction(KtInfo::WT_ethereum, bytes, KtAmount(std::uint64_t(0)), road == QLatin1String("test"), QString());
+            QTRY_COMPARE(told.count(), 1);
+            QCOMPARE(told.at(0).at(0).value<KtInfo::ErrorCodeE>(), KtInfo::ErrorCodeE(answer));
+        } else if (road == QLatin1String("walletconnect")) {
+            emit p.lib.transactionSent(KtInfo::ErrorCodeE(answer), KtInfo::WT_ethereum, bytes, 0, false, QString(), QStringLiteral("KtWalletConnect"));
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(told.count(), 0);
+        }
+        QCOMPARE(p.model->rowsWithHash(id).size(), listed ? 1 : 0);
+        QCOMPARE(!p.stored(id).isNull(), listed);
+        bool asked = false;
+        for (const statusCheckEntryS &due : p.model->pendingStatusChecks())
+            asked = asked || due.ids.contains(id);
+        QCOMPARE(asked, listed);
+        if (listed) {
+            const QVariantMap info = p.model->index(p.model->rowsWithHash(id).first(), 0).data(KtTransactions::ExtraInfoRole).toMap();
+            QCOMPARE(info.value(QStringLiteral("sendCourse")).toString(), answer == 0x9789 ? QStringLiteral("unanswered") : QString());
+            QCOMPARE(p.model->index(p.model->rowsWithHash(id).first(), 0).data(KtTransactions::StatusRole).toUInt(), uint(KtInfo::TS_Pending));
+        }
+        e->reset();
+        QSignalSpy generated(p.model.get(), &KtTransactions::unsignedTransactionGenerated);
+        p.model->generateUnsignedTransaction(kDevice, KtInfo::WT_ethereum, own, false);
+        QTRY_COMPARE(generated.count(), 1);
+        QCOMPARE(script().evmNonces.value(0).section(u' ', 1), QString::number(floor));
+    }
+
     void refusedOrUnnamedSigningStoresNothing()
     {
         Program p(types);

@@ -160,7 +160,11 @@ private slots:
             QVERIFY(stored.isNull());
         } else {
             QVERIFY(!stored.isNull());
-            QVERIFY2(stored.toString().section(QStringLiteral(";;"), 9, 9).endsWith(QStringLiteral("_%1").arg(recordStatus)), qPrintable(stored.toString()));
+            // The type, the status, and for a send the network never had the replaced flag and
+            // its course ("n": not sent).
+            const QStringList parts = stored.toString().section(QStringLiteral(";;"), 9, 9).split(u'_');
+            QVERIFY2(parts.value(1) == QString::number(recordStatus), qPrintable(stored.toString()));
+            QCOMPARE(parts.value(3), QString(answer == int(KtInfo::TS_NonExistant) ? QStringLiteral("n") : QString()));
         }
     }
 
@@ -626,8 +630,10 @@ private slots:
     }
 
     // The device's EVM sends still waiting from an earlier run are asked about soon after its
-    // records are read, whichever wallets the list shows (they decide the next send's nonce); the
-    // other families' and those no longer waiting are not.
+    // records are read, whether or not the list shows their currency (they decide the next send's
+    // nonce; a removed token's is asked with its chain's coin), and so is a broadcast of any family
+    // that got no answer (it may be out there); the other families' sent ones and those no longer
+    // waiting are not.
     void waitingSendsAskedAboutAtTheDeviceChange()
     {
         Program p({0, int(KtInfo::WT_ethereum)});
@@ -642,12 +648,25 @@ private slots:
         QVERIFY(p.model->saveCachedTransaction(QStringLiteral("0XAB01"), waiting));
         QVERIFY(p.model->saveCachedTransaction(QStringLiteral("0XAB02"), finished));
         QVERIFY(p.model->saveCachedTransaction(QStringLiteral("AB03"), pendingRecord(QStringLiteral("BitCoin1"), start)));
+        StoredTransaction unanswered = pendingRecord(QStringLiteral("BitCoin1"), start);
+        unanswered.course = SendCourse::Unanswered;
+        QVERIFY(p.model->saveCachedTransaction(QStringLiteral("AB04"), unanswered));
+        // A token the list no longer shows (its contract is no currency of the list).
+        StoredTransaction token = waiting;
+        KtInfo::walletTypeWithAddressS removed(KtInfo::WalletTypeE(0x23000005));
+        removed.address = QStringLiteral("0x00000000000000000000000000000000000000ee");
+        token.fullType = fullTypeString(removed);
+        token.nonce = 4;
+        QVERIFY(p.model->saveCachedTransaction(QStringLiteral("0XAB05"), token));
         QVERIFY(txtest::makeCurrent(p.lib, kDevice));
-        const QList<statusCheckEntryS> due = p.model->pendingStatusChecks();
-        QCOMPARE(due.size(), 1);
-        QCOMPARE(due.at(0).walletType, KtInfo::WT_ethereum);
-        QCOMPARE(due.at(0).ids, QStringList{QStringLiteral("0XAB01")});
-        QCOMPARE(due.at(0).dueMs, ms + 10000);
+        QList<statusCheckEntryS> due = p.model->pendingStatusChecks();
+        std::sort(due.begin(), due.end(), [](const statusCheckEntryS &a, const statusCheckEntryS &b) { return a.walletType < b.walletType; });
+        QCOMPARE(due.size(), 2);
+        QCOMPARE(due.at(0).walletType, KtInfo::WT_bitCoin);
+        QCOMPARE(due.at(0).ids, QStringList{QStringLiteral("AB04")});
+        QCOMPARE(due.at(1).walletType, KtInfo::WT_ethereum);
+        QCOMPARE(due.at(1).ids, QStringList({QStringLiteral("0XAB01"), QStringLiteral("0XAB05")}));
+        QCOMPARE(due.at(1).dueMs, ms + 10000);
     }
 
     void confirmationSettingMovesOnlyCountingChains()

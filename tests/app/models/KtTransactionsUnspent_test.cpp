@@ -171,6 +171,45 @@ private slots:
         QCOMPARE(model->unspentOutputsOf("1Stranger").size(), 2);
     }
 
+    // The outputs that a send of the program's spends are left out of the answer while that send
+    // may be out there unknown to the service (its broadcast unanswered, or its answer awaited);
+    // a sent one's and a finished one's are the service's to leave out or offer.
+    void outputsOfABroadcastThatMayBeOutThereLeftOut_data()
+    {
+        QTest::addColumn<int>("course");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("no answer") << int(SendCourse::Unanswered) << int(KtInfo::TS_Pending) << "P2:0";
+        QTest::newRow("answer awaited") << int(SendCourse::Broadcasting) << int(KtInfo::TS_Pending) << "P2:0";
+        QTest::newRow("sent") << int(SendCourse::Sent) << int(KtInfo::TS_Pending) << "P1:1 P2:0";
+        QTest::newRow("no answer, then known mined") << int(SendCourse::Unanswered) << int(KtInfo::TS_Finished) << "P1:1 P2:0";
+        QTest::newRow("not sent") << int(SendCourse::NotSent) << int(KtInfo::TS_Rejected) << "P1:1 P2:0";
+    }
+
+    void outputsOfABroadcastThatMayBeOutThereLeftOut()
+    {
+        QFETCH(int, course);
+        QFETCH(int, status);
+        QFETCH(QString, offered);
+        StoredTransaction r;
+        r.fullType = QStringLiteral("BitCoin1");
+        r.from = QStringLiteral("1Legacy");
+        r.status = KtInfo::TransactionStatusE(status);
+        r.course = SendCourse(course);
+        r.inputs = {txInputS{QStringLiteral("p1"), 1, uint256_t(5000), QStringLiteral("1Legacy"), 2}};
+        model->setPendingTransactionForTest(QStringLiteral("AB01"), r);
+        KtLib::unspentTxS spent, other;
+        spent.txId = QStringLiteral("P1");
+        spent.outputIndex = 1;
+        other.txId = QStringLiteral("P2");
+        other.outputIndex = 0;
+        emit lib->unspentTransactionsFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, "1Legacy", {spent, other}, "src");
+        QStringList listed;
+        for (const KtLib::unspentTxS &u : model->unspentOutputsOf("1Legacy"))
+            listed.append(QStringLiteral("%1:%2").arg(u.txId).arg(u.outputIndex));
+        QCOMPARE(listed.join(u' '), offered);
+    }
+
     void walletChangesReloadTheirHistory()
     {
         Selection selection;

@@ -105,7 +105,9 @@ private slots:
         QTest::newRow("one waits") << "A " + kEth + " " + o + " 4 1" << kEth << qint64(5);
         QTest::newRow("the highest of several") << "A " + kEth + " " + o + " 4 1|B " + kEth + " " + o + " 6 1|C " + kEth + " " + o + " 5 1"
                                                 << kEth << qint64(7);
-        QTest::newRow("signed, not sent yet") << "A " + kEth + " " + o + " 4 1|B " + kEth + " " + o + " 5 1 signed" << kEth << qint64(6);
+        QTest::newRow("signed, never handed to the network") << "A " + kEth + " " + o + " 4 1|B " + kEth + " " + o + " 5 1 signed" << kEth << qint64(5);
+        QTest::newRow("handed to the network, its answer awaited")
+            << "A " + kEth + " " + o + " 4 1|B " + kEth + " " + o + " 5 1 broadcasting" << kEth << qint64(6);
         QTest::newRow("finished and rejected ones wait no more")
             << "A " + kEth + " " + o + " 8 0|B " + kEth + " " + o + " 9 2|C " + kEth + " " + o + " 3 1" << kEth << qint64(4);
         QTest::newRow("replaced waits no more") << "A " + kEth + " " + o + " 8 2 replaced" << kEth << qint64(-1);
@@ -132,8 +134,10 @@ private slots:
             StoredTransaction r = evmSend(f[1], f[2], f[3].toLongLong(), KtInfo::TransactionStatusE(f[4].toInt()));
             r.replaced = f.value(5) == QLatin1String("replaced");
             ledger.records.insert(f[0], r);
-            if (f.value(5) == QLatin1String("signed"))
-                ledger.signedNotSent.insert(f[0]);
+            if (f.value(5) == QLatin1String("signed") || f.value(5) == QLatin1String("broadcasting"))
+                ledger.addSigned(f[0], r);
+            if (f.value(5) == QLatin1String("broadcasting"))
+                QVERIFY(ledger.startBroadcast(f[0]));
             if (f.value(5) == QLatin1String("lost"))
                 lost.append(f[0]);
         }
@@ -251,18 +255,124 @@ private slots:
         QVERIFY(ledger.waitingAtNonce(account, -1, "OUTSIDE", accountOf).isEmpty());
     }
 
+    // What each outcome of a signed transaction makes of its record (A, nonce 4; a send of the
+    // account waits at nonce 2): whether the list shows it, the next send's least nonce, whether
+    // status rounds ask about it, and whether it holds nothing any more. events: sign (the device
+    // signed it), broadcast (handed to the network), the broadcast's answer (taken, refused, none),
+    // and status answers "reported>judged" (the network's word, and the status the model judged
+    // from it and the time: an unknown send turns rejected once unknown for long enough), by status
+    // number (0 finished, 1 pending, 2 rejected, 3 unknown).
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<bool>("rowShown");
+        QTest::addColumn<qint64>("floor");
+        QTest::addColumn<bool>("statusAsked");
+        QTest::addColumn<bool>("released");
+        QTest::newRow("signed, never broadcast (dropped by the form, a WalletConnect signing only)") << "sign" << false << qint64(3) << false << true;
+        QTest::newRow("handed to the network, answer awaited") << "sign broadcast" << false << qint64(5) << false << false;
+        QTest::newRow("taken") << "sign broadcast taken" << true << qint64(5) << true << false;
+        QTest::newRow("refused in words") << "sign broadcast refused" << false << qint64(3) << false << true;
+        QTest::newRow("a WalletConnect broadcast, taken") << "sign taken" << true << qint64(5) << true << false;
+        QTest::newRow("a WalletConnect broadcast, refused") << "sign refused" << false << qint64(3) << false << true;
+        QTest::newRow("no answer") << "sign broadcast none" << true << qint64(5) << true << false;
+        QTest::newRow("no answer, unknown to the network a while") << "sign broadcast none 3>1" << true << qint64(5) << true << false;
+        QTest::newRow("no answer, then in the pool") << "sign broadcast none 3>1 1>1" << true << qint64(5) << true << false;
+        QTest::newRow("no answer, then mined") << "sign broadcast none 0>0" << true << qint64(3) << false << true;
+        QTest::newRow("no answer, unknown too long: not sent") << "sign broadcast none 3>1 3>2" << true << qint64(3) << false << true;
+        QTest::newRow("taken, unknown too long: not sent") << "sign broadcast taken 3>2" << true << qint64(3) << false << true;
+        QTest::newRow("taken, mined and failed") << "sign broadcast taken 2>2" << true << qint64(3) << false << true;
+        QTest::newRow("a status answer while the broadcast is awaited") << "sign broadcast 3>2" << false << qint64(5) << false << false;
+    }
+
+    void outcomes()
+    {
+        QFETCH(QString, events);
+        QFETCH(bool, rowShown);
+        QFETCH(qint64, floor);
+        QFETCH(bool, statusAsked);
+        QFETCH(bool, released);
+        PendingLedger ledger;
+        ledger.records.insert("W", evmSend(kEth, kOwn, 2));
+        const QString id = QStringLiteral("A");
+        for (const QString &event : events.split(u' ')) {
+            if (event == QLatin1String("sign"))
+                ledger.addSigned(id, evmSend(kEth, kOwn, 4));
+            else if (event == QLatin1String("broadcast"))
+                QVERIFY(ledger.startBroadcast(id));
+            else if (event == QLatin1String("taken"))
+                ledger.answerBroadcast(id, PendingLedger::answerOf(KtInfo::EC_NO_ERROR));
+            else if (event == QLatin1String("refused"))
+                ledger.answerBroadcast(id, PendingLedger::answerOf(KtInfo::EC_WRONG_DATA));
+            else if (event == QLatin1String("none"))
+                ledger.answerBroadcast(id, PendingLedger::answerOf(KtInfo::EC_SERVICE_NOT_AVAILABLE));
+            else
+                ledger.takeStatus(id, KtInfo::TransactionStatusE(event.section(u'>', 0, 0).toInt()),
+                                  KtInfo::TransactionStatusE(event.section(u'>', 1).toInt()));
+        }
+        const auto record = ledger.records.constFind(id);
+        const bool kept = record != ledger.records.constEnd();
+        const PendingLedger::Course course = PendingLedger::courseTable(kept ? record->course : SendCourse::Signed);
+        QCOMPARE(kept && course.rowShown && ledger.stands(id), rowShown);
+        QCOMPARE(kept && course.stored, rowShown);
+        QCOMPARE(ledger.nonceFloor(accountOfType(kEth, kOwn), accountOf), floor);
+        QCOMPARE(kept && course.statusAsked && PendingLedger::waits(record.value()), statusAsked);
+        QCOMPARE(!kept || !PendingLedger::waits(record.value()), released);
+    }
+
+    // A send the network did not know for long enough (A at nonce 4, not sent) behind which others
+    // of the account wait: the next send takes its nonce, the ones behind wait for it, until a
+    // send takes it again or one of the account at or above it is mined. records as in nonceFloor,
+    // with "notsent" for a record of that course; waitsFor: what the send at nonce 6 waits for.
+    void gapOfANonceNotSent_data()
+    {
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<qint64>("floor");
+        QTest::addColumn<qint64>("waitsFor");
+        const QString o = kOwn, x = kOther, e = kEth;
+        const QString gap = "A " + e + " " + o + " 4 2 notsent|B " + e + " " + o + " 5 1|C " + e + " " + o + " 6 1";
+        QTest::newRow("the gap") << gap << qint64(4) << qint64(4);
+        QTest::newRow("a send took it again") << gap + "|D " + e + " " + o + " 4 1" << qint64(7) << qint64(-1);
+        QTest::newRow("one of the account mined above it") << gap + "|D " + e + " " + o + " 7 0" << qint64(7) << qint64(-1);
+        QTest::newRow("the lowest of two gaps") << gap + "|D " + e + " " + o + " 3 2 notsent" << qint64(3) << qint64(3);
+        QTest::newRow("nothing waits behind it") << "A " + e + " " + o + " 4 2 notsent" << qint64(-1) << qint64(-1);
+        QTest::newRow("a send replaced by another of its nonce leaves no gap")
+            << "A " + e + " " + o + " 4 2 replaced|B " + e + " " + o + " 5 1|C " + e + " " + o + " 6 1" << qint64(7) << qint64(-1);
+        QTest::newRow("another sender's") << "A " + e + " " + x + " 4 2 notsent|C " + e + " " + o + " 6 1" << qint64(7) << qint64(-1);
+        QTest::newRow("another network's") << "A " + kBsc + " " + o + " 4 2 notsent|C " + e + " " + o + " 6 1" << qint64(7) << qint64(-1);
+    }
+
+    void gapOfANonceNotSent()
+    {
+        QFETCH(QString, records);
+        QFETCH(qint64, floor);
+        QFETCH(qint64, waitsFor);
+        PendingLedger ledger;
+        for (const QString &line : records.split(u'|')) {
+            const QStringList f = line.split(u' ');
+            StoredTransaction r = evmSend(f[1], f[2], f[3].toLongLong(), KtInfo::TransactionStatusE(f[4].toInt()));
+            r.replaced = f.value(5) == QLatin1String("replaced");
+            if (f.value(5) == QLatin1String("notsent"))
+                r.course = SendCourse::NotSent;
+            ledger.records.insert(f[0], r);
+        }
+        const QString account = accountOfType(kEth, kOwn);
+        QCOMPARE(ledger.nonceFloor(account, accountOf), floor);
+        QCOMPARE(ledger.gapBelow(account, 6, accountOf), waitsFor);
+    }
+
     // Records go with the device; the chains stay until the next device's are read, which ends
     // what was lost.
     void recordsClearedChainsKept()
     {
         PendingLedger ledger;
         ledger.records.insert("A", evmSend(kEth, kOwn, 1));
-        ledger.signedNotSent.insert("A");
+        ledger.addSigned("S", evmSend(kEth, kOwn, 2));
         ledger.setChains({{"A", "B"}, {"C", "D"}});
         ledger.settleChain({"C", "D"}, "D");
         ledger.clearRecords();
         QVERIFY(ledger.records.isEmpty());
-        QVERIFY(ledger.signedNotSent.isEmpty());
+        QVERIFY(!ledger.awaitsBroadcast("S"));
         QCOMPARE(ledger.chains(), QList<QStringList>{QStringList({"A", "B"})});
         QVERIFY(ledger.isLost("C"));
         ledger.setChains({});

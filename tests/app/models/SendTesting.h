@@ -49,6 +49,7 @@ struct Script {
     int sizeFailAfter = -1; // the size calls after this many fail
     int bitcoinSize = 0; // a fixed Bitcoin-family size; 0: the formula
     uint16_t idStatus = 0x9000;
+    uint16_t sendStatus = 0x9000; // the broadcast's answer (a test-only one: 0x9789)
     QStringList generated; // "unsigned <type hex> <wallet>", "signed <type hex> <wallet>"
     // The nonce and nonce floor of each EVM generation's packed parameters, "<nonce> <floor>".
     QStringList evmNonces;
@@ -71,6 +72,7 @@ struct Script {
         sizeFailAfter = -1;
         bitcoinSize = 0;
         idStatus = 0x9000;
+        sendStatus = 0x9000;
         generated.clear();
         evmNonces.clear();
         details.clear();
@@ -265,7 +267,7 @@ inline uint16_t addressToType(uint8_t device, uint32_t, const char *address, uin
 // Broadcast: refused when only tested, as the library does.
 inline uint16_t sendBytes(uint32_t, uint8_t *, uint64_t, uint8_t testOnly)
 {
-    return testOnly ? 0x9789 : 0x9000;
+    return testOnly ? 0x9789 : script().sendStatus;
 }
 
 inline TlApi scriptedApi()

@@ -15,7 +15,10 @@
 // ends in the server's words and leaves the send form for the next send, empty; at the High
 // level it replaces the pending send under its nonce, is mined once at that price when mining
 // resumes, and the history shows it confirmed within the status checks' rounds; two sends made
-// one after the other while mining is paused take two nonces and are both paid. A network of the
+// one after the other while mining is paused take two nonces and are both paid; a send whose
+// broadcast's answer is lost after the backend handed it to the node (the connection drops) shows
+// in the history at once, and the next send of the account takes the nonce after it and both are
+// mined. A network of the
 // user's on the demo's second EVM node (chain 1337, offered by the
 // backend's EVM chain list) is added in the settings in advanced mode, and Add wallet makes a wallet
 // of it on the device. The node's token, added as a token of the user's, has the chain's balance; a
@@ -1007,6 +1010,89 @@ private slots:
             const std::optional<QJsonValue> paid = nodeRpc(QStringLiteral("eth_getBalance"), { payees.at(i), QStringLiteral("latest") });
             QVERIFY(paid);
             QCOMPARE(decimal(*paid), QStringLiteral("10000000000000000"));
+        }
+    }
+
+    // The backend hands a send's broadcast to the node and the connection drops before its answer
+    // comes back: the program cannot tell whether it was sent, and says so. Its row is in the
+    // history panel at once, unconfirmed; the next send of the account takes the nonce after it,
+    // and when mining resumes both are mined.
+    void lostBroadcastAnswerIsListed()
+    {
+        const std::optional<QJsonValue> stopped = nodeRpc(QStringLiteral("miner_stop"), {});
+        QVERIFY(stopped && stopped->toBool());
+        const ktest::RoadProgram program(window_);
+        const ktest::SendRoad road(program, [this](const QString& line) { return device(line); });
+        QVERIFY(program.selectCurrency(QStringLiteral("demo-lost-header"), ktest::etherBlue));
+        const QString payee = QStringLiteral("0x5b1c7d9e3f2a4b6c8d0e1f2a3b4c5d6e7f8a9b01");
+        const QString broadcast = QStringLiteral("http://127.0.0.1:%1/sendTransaction")
+                                      .arg(nodeLines().value(0).value("broadcastPort").toInt());
+        const QString path = QStringLiteral("/api-live/blockChain/ETH/sendTransaction");
+        QVERIFY(fixtureRoute(QJsonObject{ { "method", "POST" }, { "path", path },
+            { "reply", QJsonObject{ { "forward", broadcast }, { "fault", "close" } } } }));
+        const int first = sentCount();
+        const QString before = panelMarks(program.grab(), window_.size());
+        const QString earlier = lastBroadcast();
+        road.untilTheDeviceAsks(ktest::kEtherForm, ktest::etherBlue, payee, QStringLiteral("0.01"), password_,
+            QStringLiteral("demo-lost"), ktest::FeeLevel::Normal);
+        if (QTest::currentTestFailed())
+            return;
+        bool ok = false;
+        QCOMPARE(device(QStringLiteral("confirm"), &ok), QStringLiteral("ok"));
+        QVERIFY(ok);
+        // The alert that it is not known whether the transaction was sent: five lines, its OK a
+        // small pill (about 96 px wide at 1920) lower than a one-line alert's button.
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-lost-alert"),
+            [this](const QImage& i) {
+                const auto blue = [&i](int x, int y) {
+                    const QRgb p = i.pixel(x, y);
+                    return qBlue(p) - qRed(p) > 60;
+                };
+                const int middle = i.width() / 2;
+                for (int below = 80; below <= 220; below += 5) {
+                    const int y = window_.size().height() / 2 + window_.y(below);
+                    if (blue(middle - window_.x(30), y) && blue(middle + window_.x(30), y) && !blue(middle - window_.x(150), y)
+                        && !blue(middle + window_.x(150), y))
+                        return true;
+                }
+                return false;
+            },
+            60000, 500));
+        QTRY_VERIFY_WITH_TIMEOUT(lastBroadcast() != earlier && !lastBroadcast().isEmpty(), 30000);
+        const QString lost = lastBroadcast();
+        QCOMPARE(backendDetails(lost).value("nonce").toString().toInt(), first);
+        QVERIFY(fixtureRoute(QJsonObject{ { "method", "POST" }, { "path", path }, { "reply", QJsonObject{ { "forward", broadcast } } } }));
+        window_.key(QStringLiteral("Return"));
+        // Listed at once: one unconfirmed send more on top of the panel.
+        QString after;
+        QVERIFY2(program.waitForScreen(
+                     QStringLiteral("demo-lost-listed"),
+                     [&](const QImage& i) {
+                         after = panelMarks(i, window_.size());
+                         return after.startsWith(QLatin1String("S?")) && after.count(QLatin1String("S?")) > before.count(QLatin1String("S?"));
+                     },
+                     30000, 500),
+            qPrintable(before + QStringLiteral(" -> ") + after));
+
+        road.untilTheDeviceAsks(ktest::kEtherForm, ktest::etherBlue, payee, QStringLiteral("0.01"), password_,
+            QStringLiteral("demo-lost-next"), ktest::FeeLevel::Normal);
+        if (QTest::currentTestFailed())
+            return;
+        confirmedOnTheDevice(road, QStringLiteral("demo-lost-next-success"));
+        if (QTest::currentTestFailed())
+            return;
+        window_.key(QStringLiteral("Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(lastBroadcast() != lost, 30000);
+        const QString next = lastBroadcast();
+        QCOMPARE(backendDetails(next).value("nonce").toString().toInt(), first + 1);
+        const std::optional<QJsonValue> started = nodeRpc(QStringLiteral("miner_start"), {});
+        QVERIFY(started && started->toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(sentCount(), first + 2, 20000);
+        for (const QString& hash : { lost, next }) {
+            const std::optional<QJsonValue> receipt = nodeRpc(QStringLiteral("eth_getTransactionReceipt"), { hash });
+            QVERIFY(receipt && receipt->isObject());
+            QCOMPARE(decimal(receipt->toObject().value("status")), QStringLiteral("1"));
         }
     }
 

@@ -62,10 +62,10 @@ void QuickBackend::faultRoute(const QString& path, int status, const QString& bo
     addRoute(path, status, body, QString(), ",\"fault\":" + quote(fault));
 }
 
-void QuickBackend::forward(const QString& path, const QString& url)
+void QuickBackend::forward(const QString& path, const QString& url, const QString& fault)
 {
-    server_->Route("\"method\":\"POST\",\"path\":" + quote("/api-live/" + path)
-        + ",\"reply\":{\"forward\":" + quote(url) + "}");
+    server_->Route("\"method\":\"POST\",\"path\":" + quote("/api-live/" + path) + ",\"reply\":{\"forward\":"
+        + quote(url) + (fault.isEmpty() ? std::string() : ",\"fault\":" + quote(fault)) + "}");
 }
 
 void QuickBackend::getRoute(const QString& path, int status, const QString& body)

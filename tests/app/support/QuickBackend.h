@@ -18,9 +18,10 @@
 //                                 the same with a fault of the server's ("cut", "badjson", "eof",
 //                                 "close", ...; see HttpsFixtureServer.js)
 //   getRoute(path, status, body)  answers GET requests to "/api-live/" + path (newest route wins)
-//   forward(path, url)            POST requests to "/api-live/" + path go on to url (a plain HTTP
+//   forward(path, url, fault)     POST requests to "/api-live/" + path go on to url (a plain HTTP
 //                                 server of this machine, a local node's backend endpoint), whose
-//                                 answer comes back
+//                                 answer comes back; with fault "close" the connection drops once
+//                                 it is back instead (the node got the request, its answer is lost)
 //   release()                     answers the requests that held routes keep waiting
 //   envelope(body)                the backend's envelope of a successful answer around a JSON text
 //   banners(list)                 the signed banner list ({name, description, link, color, width}
@@ -65,7 +66,7 @@ public:
         const QString& path, int status, const QString& body, const QString& bodyContains, int intervalMs);
     Q_INVOKABLE void faultRoute(const QString& path, int status, const QString& body, const QString& fault);
     Q_INVOKABLE void getRoute(const QString& path, int status, const QString& body);
-    Q_INVOKABLE void forward(const QString& path, const QString& url);
+    Q_INVOKABLE void forward(const QString& path, const QString& url, const QString& fault = QString());
     Q_INVOKABLE void release();
     Q_INVOKABLE QString envelope(const QString& body) const;
     Q_INVOKABLE void banners(const QVariantList& list, int delayMs = 0);

@@ -18,7 +18,13 @@ import "../qml_e2e_send/SendRoad.js" as SR
 //   offer, and never reads rejected;
 // - a waiting send whose nonce another transaction of the account took in a block leaves pending
 //   within two rounds, with words that say it was replaced and paid nothing, on the transactions
-//   page too (screenshots in both themes).
+//   page too (screenshots in both themes);
+// - with the backend's nonce counting mined transactions only: a broadcast whose answer is lost
+//   after the backend handed it to the node is listed at once as not known to be sent, holds its
+//   nonce for the next send and is shown waiting within a status round; an exchange offer that
+//   expires while the device signs leaves no hold on the nonce the next send takes; a send the
+//   backend took that never reached the node, once the network has not known it for long enough,
+//   frees its nonce: the send behind it says it waits for it, the next one fills it, all mined.
 TestCase {
     id: testCase
     name: "PendingRoad"
@@ -43,6 +49,7 @@ TestCase {
     // Every route the node's again, the node's nonce counting its pool and its broadcasts reaching
     // it, its miner stopped with nothing waiting: also after a failed row.
     function cleanup() {
+        emulator.run("hold 10 0")
         SR.forwardAll()
         chain.command(JSON.stringify({ "cmd": "nonceCounts", "pool": true }))
         chain.command(JSON.stringify({ "cmd": "broadcasts", "pass": true }))
@@ -60,6 +67,8 @@ TestCase {
 
     KtValue { id: wei }
 
+    SignalSpy { id: signedSpy; target: KtTransactions; signalName: "transactionGenerated" }
+
     // The node's balance of the address in wei, as decimal text.
     function balance(address) {
         wei.stringMultiplied = SR.rpc("eth_getBalance", JSON.stringify([address.toLowerCase(), "latest"]))
@@ -74,7 +83,7 @@ TestCase {
     // A send of 0.1 ETH to the address at the slider's level (1 Normal, 2 High), broadcast: its
     // hash, the one the node's pool gained, once its row shows.
     function sendAtLevel(to, level) {
-        var pooled = SR.pending(sender).map(function (tx) { return tx.hash.toLowerCase() })
+        var pooled = pooledHashes()
         var dialog = SR.openSendForm(testCase, screens, sender, to, "0.1")
         SR.chooseLevel(testCase, dialog, level)
         SR.clickSend(testCase, dialog)
@@ -83,20 +92,48 @@ TestCase {
         compare(alert.titleText, "Success", alert.bodyText)
         alert.actionConfirm()
         tryVerify(function () { return !alert.visible && !Globals.popupActive }, 10000, "the alert gone: " + UT.shownPopups())
-        var added = []
-        tryVerify(function () {
-            added = SR.pending(sender).filter(function (tx) { return !pooled.includes(tx.hash.toLowerCase()) })
-            return added.length > 0
-        }, 10000, "the send in the node's pool")
+        var added = poolGained(pooled)
         compare(added.length, 1, "one transaction more in the pool")
         var hash = added[0].hash.toLowerCase()
         tryVerify(function () { return SR.rowOf(hash) >= 0 }, 30000, "the send's row")
         return hash
     }
 
+    // The sender's transactions in the node's pool: those that can be mined and those queued
+    // behind a nonce nothing holds.
+    function pool() {
+        var content = SR.rpc("txpool_content", "[]")
+        var all = []
+        for (var part of [content.pending || {}, content.queued || {}]) {
+            var held = part["0x" + sender.toLowerCase()] || {}
+            for (var nonce of Object.keys(held))
+                all.push(held[nonce])
+        }
+        return all
+    }
+
+    // The sends of the sender the node's pool gained since the hashes were pooled, once there is one.
+    function poolGained(pooled) {
+        var added = []
+        tryVerify(function () {
+            added = pool().filter(function (tx) { return !pooled.includes(tx.hash.toLowerCase()) })
+            return added.length > 0
+        }, 10000, "the send in the node's pool")
+        return added
+    }
+
+    function pooledHashes() {
+        return pool().map(function (tx) { return tx.hash.toLowerCase() })
+    }
+
+    // The payee's balance in wei as a number of tenths of an ether (what these sends pay).
+    function tenths(address) {
+        return Math.round(Number(balance(address)) / 1e17)
+    }
+
     // The nonce the node holds the waiting transaction under; -1 when it holds none of that hash.
     function pooledNonce(hash) {
-        for (var tx of SR.pending(sender)) {
+        for (var tx of pool()) {
             if (tx.hash.toLowerCase() === hash)
                 return parseInt(tx.nonce, 16)
         }
@@ -307,5 +344,146 @@ TestCase {
         }, 30000, function () { return "the replaced row's words" })
         DV.shotBothThemes(testCase, screens.window.contentItem, "pending-replaced-row")
         Globals.switchView("wallets")
+    }
+
+    // The backend hands the broadcast to the node, and the connection drops before its answer
+    // comes back: the program cannot tell whether it was sent. Its row is there at once, saying
+    // so, and its nonce is held: the next send takes the one after it. Within a status round the
+    // row is a waiting send like any; mined, each payee was paid exactly once.
+    function test_d_broadcastWhoseAnswerWasLost() {
+        compare(JSON.parse(chain.command(JSON.stringify({ "cmd": "nonceCounts", "pool": false }))).counts, "latest")
+        var paidFirst = tenths(first), paidSecond = tenths(second)
+        var start = SR.sentCount(sender)
+        var pooled = pooledHashes()
+        backend.forward("blockChain/ETH/sendTransaction", chain.backendUrl("sendTransaction"), "close")
+        var dialog = SR.openSendForm(testCase, screens, sender, first, "0.1")
+        SR.chooseLevel(testCase, dialog, 1)
+        SR.clickSend(testCase, dialog)
+        SR.givePassword(testCase)
+        var alert = SR.endOfSend(testCase)
+        verify(String(alert.bodyText).indexOf("it is not known whether the signed transaction was sent") >= 0, alert.bodyText)
+        var lost = poolGained(pooled)
+        compare(lost.length, 1, "the node got it")
+        var hash = lost[0].hash.toLowerCase()
+        compare(pooledNonce(hash), start)
+        // Listed at once, as not known to be sent.
+        var row = SR.rowOf(hash)
+        verify(row >= 0, "the row at the answer")
+        compare(KtTransactions.dataFromRow(row, "status"), KtInfo.TS_Pending)
+        compare(sendCourseOf(row), "unanswered")
+        alert.actionConfirm()
+        tryVerify(function () { return !alert.visible && !Globals.popupActive }, 10000, "the alert gone: " + UT.shownPopups())
+
+        // A status round finds it in the node's pool: a waiting send like any.
+        SR.forward("sendTransaction")
+        UT.waitUntil(testCase, function () { var r = SR.rowOf(hash); return r >= 0 && sendCourseOf(r) === "" }, 45000,
+                     function () { return "the row known to be sent: " + sendCourseOf(SR.rowOf(hash)) })
+        compare(KtTransactions.dataFromRow(SR.rowOf(hash), "status"), KtInfo.TS_Pending)
+
+        // The next send takes the nonce after it, though the backend counts mined ones only.
+        var next = sendAtLevel(second, 1)
+        compare(pooledNonce(next), start + 1, "the second send behind the first")
+        compare(pooledNonce(hash), start, "the first still waits")
+        verify(SR.rpc("miner_start"))
+        tryVerify(function () { return SR.sentCount(sender) === start + 2 }, 20000, "both mined")
+        compare(tenths(first) - paidFirst, 1, "the first payee paid once")
+        compare(tenths(second) - paidSecond, 1, "the second payee paid once")
+    }
+
+    // An exchange offer that expires while the device signs: the form drops the signed
+    // transaction. Nothing of it holds the nonce: the next send takes the one the backend counts,
+    // and it is mined.
+    function test_e_offerExpiredAtTheDevice() {
+        compare(JSON.parse(chain.command(JSON.stringify({ "cmd": "nonceCounts", "pool": false }))).counts, "latest")
+        var start = SR.sentCount(sender)
+        compare(SR.pending(sender).length, 0)
+        var rowsBefore = SR.sentRows(sender).map(SR.hashOfRow)
+        // The device holds its signature until the offer has run out.
+        compare(emulator.run("hold 10 60000"), "ok")
+        compare(emulator.run("log clear"), "ok")
+        var dialog = SR.openSendForm(testCase, screens, sender, first, "0.1")
+        SR.chooseLevel(testCase, dialog, 1)
+        var button = findChild(dialog, "sendButton")
+        SR.clickSend(testCase, dialog)
+        SR.givePassword(testCase)
+        UT.waitUntil(testCase, function () { return emulator.run("log").split(",").indexOf("10") >= 0 }, 30000,
+                     function () { return "the device asked to sign: " + emulator.run("log") })
+        button.trx_5_exchangeValidUntil = new Date(Date.now() - 1000).toISOString()
+        signedSpy.clear()
+        compare(emulator.run("hold 10 0"), "ok")
+        compare(emulator.run("release 10"), "1", "the held signature answered")
+        signedSpy.wait(20000)
+        compare(Number(signedSpy.signalArguments[0][0]), KtInfo.EC_NO_ERROR, "signed")
+        // The details popup's own end at the offer's expiry: it goes, and the form with it.
+        var details = Globals.popups["sendDetails"]
+        var closed = details.closeCallback
+        details.hide(function () { if (closed) closed() }, true)
+        tryVerify(function () { return !dialog.visible }, 10000, "the form gone")
+        compare(pool().length, 0, "nothing sent")
+        compare(SR.sentRows(sender).map(SR.hashOfRow).filter(function (h) { return !rowsBefore.includes(h) }), [], "no row of it")
+        UT.dismissPopups(testCase)
+        tryVerify(function () { return !Globals.popupActive }, 10000, "the form gone: " + UT.shownPopups())
+
+        var hash = sendAtLevel(second, 1)
+        compare(pooledNonce(hash), start, "the nonce the backend counts")
+        verify(SR.rpc("miner_start"))
+        tryVerify(function () { return SR.sentCount(sender) === start + 1 }, 20000, "mined")
+        compare(parseInt(SR.rpc("eth_getTransactionReceipt", JSON.stringify([hash])).status, 16), 1)
+    }
+
+    // A send the backend took that never reached the node, and a second one behind it. Once the
+    // network has not known the first for long enough it is not sent, its nonce free: the second
+    // says it waits for that nonce, the next send takes it, and the two are mined.
+    function test_f_droppedSendFollowedByTwo() {
+        compare(JSON.parse(chain.command(JSON.stringify({ "cmd": "nonceCounts", "pool": false }))).counts, "latest")
+        var start = SR.sentCount(sender)
+        compare(JSON.parse(chain.command(JSON.stringify({ "cmd": "broadcasts", "pass": false }))).pass, false)
+        var dialog = SR.openSendForm(testCase, screens, sender, first, "0.1")
+        SR.chooseLevel(testCase, dialog, 1)
+        SR.clickSend(testCase, dialog)
+        SR.givePassword(testCase)
+        var alert = SR.endOfSend(testCase)
+        compare(alert.titleText, "Success", alert.bodyText)
+        alert.actionConfirm()
+        tryVerify(function () { return !alert.visible && !Globals.popupActive }, 10000, "the alert gone: " + UT.shownPopups())
+        var taken = JSON.parse(chain.command(JSON.stringify({ "cmd": "broadcasts", "pass": true }))).dropped
+        var dropped = taken[taken.length - 1].toLowerCase()
+        tryVerify(function () { return SR.rowOf(dropped) >= 0 }, 30000, "the dropped send's row")
+        var behind = sendAtLevel(second, 1)
+        compare(pooledNonce(behind), start + 1, "behind the dropped one")
+
+        // Half an hour on: the network has not known it all that time.
+        verify(sendClock.moveOn(1900))
+        UT.waitUntil(testCase, function () {
+            var r = SR.rowOf(dropped)
+            return r >= 0 && KtTransactions.dataFromRow(r, "status") === KtInfo.TS_Rejected && sendCourseOf(r) === "notSent"
+        }, 60000, function () { return "the dropped send not sent: " + KtTransactions.dataFromRow(SR.rowOf(dropped), "status") })
+        UT.waitUntil(testCase, function () {
+            return KtTransactions.dataFromRow(SR.rowOf(behind), "extraInfo").waitsForNonce === start
+        }, 30000, function () { return "the send behind waits: " + JSON.stringify(KtTransactions.dataFromRow(SR.rowOf(behind), "extraInfo")) })
+        compare(KtTransactions.dataFromRow(SR.rowOf(behind), "status"), KtInfo.TS_Pending)
+        // The transactions page: the words of the send not sent.
+        Globals.selectWallet(KtInfo.WT_ethereum)
+        Globals.switchView("transactions")
+        UT.waitUntil(testCase, function () {
+            return UT.find(screens.unlocked, function (child) {
+                return child.visible === true && child.objectName === "t2" && String(child.text) === "NOT SENT<br>NOT PAID"
+            }) !== null
+        }, 30000, function () { return "the words of the send not sent" })
+        DV.shotBothThemes(testCase, screens.window.contentItem, "pending-not-sent-row")
+        Globals.switchView("wallets")
+
+        var filler = sendAtLevel(second, 1)
+        compare(pooledNonce(filler), start, "the next send fills the gap")
+        tryVerify(function () { return KtTransactions.dataFromRow(SR.rowOf(behind), "extraInfo").waitsForNonce === -1 }, 30000,
+                  "the send behind waits no more")
+        verify(SR.rpc("miner_start"))
+        tryVerify(function () { return SR.sentCount(sender) === start + 2 }, 20000, "both mined")
+        compare(SR.rpc("eth_getTransactionReceipt", JSON.stringify([dropped])), null, "the dropped one never")
+    }
+
+    function sendCourseOf(row) {
+        var info = KtTransactions.dataFromRow(row, "extraInfo")
+        return info && typeof info.sendCourse === "string" ? info.sendCourse : ""
     }
 }

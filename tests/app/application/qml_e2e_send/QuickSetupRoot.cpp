@@ -27,6 +27,10 @@
 // chain.useBackend(on) has Ethereum's chain questions go to the maker's backend (on) or to the
 // node's provider again (off, as every file starts).
 //
+// `sendClock` is the transaction list's clock: moveOn(seconds) has it read that much later from
+// then on (a send the network has not known for that long counts as never sent), and false when
+// the list is not there.
+//
 // `litecoin` is litecoind in regtest mode (currency/LitecoinRegtestNode.h), started when a file
 // first asks it anything, with replacements taken (-mempoolreplacement=1: Litecoin Core's default
 // refuses every one) and a transaction index, stopped when the run ends:
@@ -38,17 +42,20 @@
 #include "bridge/BridgeTesting.h"
 #include "currency/LitecoinRegtestNode.h"
 #include "fixtures/GanacheNode.h"
+#include "models/KtTransactions.h"
 #include "support/EmulatorProcess.h"
 #include "support/QuickBackend.h"
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
 #include "types/KtInfo.h"
+#include "types/RootInstance.h"
 
 #include <tamberlib/TamberLib.h>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <QDateTime>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -57,6 +64,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -135,6 +143,25 @@ private:
         static Node made;
         return made;
     }
+};
+
+class SendClock : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE bool moveOn(int seconds)
+    {
+        KtTransactions* list = RootInstance<KtTransactions>::get();
+        if (!list || seconds < 0)
+            return false;
+        offset_->fetch_add(seconds);
+        const auto offset = offset_;
+        list->setClock([offset] { return QDateTime::currentDateTime().addSecs(offset->load()); });
+        return true;
+    }
+
+private:
+    std::shared_ptr<std::atomic<qint64>> offset_ = std::make_shared<std::atomic<qint64>>(0);
 };
 
 class ChainPeer : public QObject {
@@ -236,6 +263,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
     engine->rootContext()->setContextProperty(QStringLiteral("chain"), new ChainPeer(kEthereumChain, engine));
     engine->rootContext()->setContextProperty(QStringLiteral("customChain"), new ChainPeer(kCustomChain, engine));
     engine->rootContext()->setContextProperty(QStringLiteral("litecoin"), new LitecoinPeer(engine));
+    engine->rootContext()->setContextProperty(QStringLiteral("sendClock"), new SendClock(engine));
 }
 
 #include "QuickSetupRoot.moc"

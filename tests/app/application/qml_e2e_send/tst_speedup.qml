@@ -14,7 +14,8 @@ import "SendRoad.js" as SR
 // details of the pending send and the broadcast each end in words that say what happened, never
 // in the internal-error text: a server that answered with an error (404 or 500 with a page, not
 // JSON) or one that could not be reached (the connection dropped, an answer cut short); after a
-// broadcast, that the signed transaction was not sent, or that it is not known whether it was; a
+// broadcast, that the signed transaction was not sent, or that it is not known whether it was (then
+// its row is listed at once, as not known to be sent, and no other failure lists one); a
 // speed-up of a transaction the backend no longer knows, and a device whose answer to the signing
 // does not read, each with its own words. The wallet card's send button opens the send form
 // afterwards, empty, and nothing else. Last the speed-up itself at the
@@ -269,6 +270,7 @@ TestCase {
 
     function test_b_serverFailures(data) {
         verify(pendingHash !== "", "the pending send of test_a")
+        var rowsBefore = SR.sentRows(sender).map(SR.hashOfRow)
         var signings = Number(emulator.run("signings"))
         var broadcasts = backend.requests("ETH/sendTransaction")
         if (data.device)
@@ -286,6 +288,13 @@ TestCase {
         var signed = data.device || data.call === "sendTransaction"
         compare(Number(emulator.run("signings")), signings + (signed ? 1 : 0))
         compare(backend.requests("ETH/sendTransaction"), broadcasts + (data.call === "sendTransaction" ? 1 : 0))
+        // A broadcast without an answer may be out there: listed at once, as not known to be sent.
+        // Every other failure lists nothing.
+        var added = SR.sentRows(sender).filter(function (r) { return !rowsBefore.includes(SR.hashOfRow(r)) })
+        var maybeSent = data.words === maybeSentWords
+        compare(added.length, maybeSent ? 1 : 0, "the rows of the failed send")
+        if (maybeSent)
+            compare(sendCourseOf(added[0]), "unanswered")
         if (data.shot)
             DV.shotBothThemes(testCase, screens.window.contentItem, "send-failure-" + data.tag.replace(/[^a-z0-9]+/gi, "-"))
         if (data.device)
@@ -314,6 +323,12 @@ TestCase {
     // that leaves pending and loses the speed-up offer within the status checks' rounds.
     function test_c_speedup() {
         verify(pendingHash !== "", "the pending send of test_a")
+        // The broadcasts of test_b that got no answer never reached the node: half an hour on, the
+        // network has not known them for long enough, and they are not sent (nor offer a speed-up).
+        verify(sendClock.moveOn(1900))
+        UT.waitUntil(testCase, function () {
+            return SR.sentRows(sender).every(function (r) { return sendCourseOf(r) !== "unanswered" })
+        }, 60000, function () { return "the unanswered broadcasts not sent" })
         var dialog = SR.openSpeedup(testCase, screens)
         var normal = findChild(dialog, "vars").transactionCost.stringMultiplied
         Globals.moveSliderToPosition(2, "sendScreen")
@@ -334,8 +349,12 @@ TestCase {
         // Waiting for the miner: the replacement under the pending nonce, the pending send gone.
         compare(SR.details(pendingHash), null, "the pending send replaced")
         compare(SR.status(pendingHash), "nonExistant")
+        // One row of the send and its speed-up, beside the broadcasts of test_b that were not sent.
         var sent = []
-        tryVerify(function () { sent = SR.sentRows(sender); return sent.length === 1 }, 30000, "one sent row")
+        tryVerify(function () {
+            sent = SR.sentRows(sender).filter(function (r) { return sendCourseOf(r) !== "notSent" })
+            return sent.length === 1
+        }, 30000, "one sent row")
         var replacement = "0x" + String(KtTransactions.dataFromRow(sent[0], "hash")).replace(/^0x/i, "").toLowerCase()
         verify(replacement !== pendingHash)
         var tx = SR.details(replacement)
@@ -361,7 +380,7 @@ TestCase {
                     && KtTransactions.dataFromRow(i, "canSpeedup") === false
         }, 45000, "the replacement finished, without the offer")
         console.log("finished " + (Date.now() - minedAt) + " ms after it was mined")
-        sent = SR.sentRows(sender)
+        sent = SR.sentRows(sender).filter(function (r) { return sendCourseOf(r) !== "notSent" })
         compare(sent.length, 1, "one transaction")
         compare(KtApplication.amountToString(KtTransactions.dataFromRow(sent[0], "feePrice"), 10), price)
         compare(SR.rowOf(pendingHash), -1)
@@ -502,5 +521,11 @@ TestCase {
             return Object.values(ltcPending).filter(function (p) { return p.txid === id })[0].change
         }))
         tryVerify(function () { return SR.rowOf(replacement.txid) >= 0 }, 30000, "the replacement's row")
+    }
+
+    // What the list knows of a send's broadcast ("unanswered": not known whether it was sent).
+    function sendCourseOf(row) {
+        var info = KtTransactions.dataFromRow(row, "extraInfo")
+        return info && typeof info.sendCourse === "string" ? info.sendCourse : ""
     }
 }

@@ -21,6 +21,19 @@ function isReplaced(extraInfo) {
     return !!extraInfo && extraInfo.replaced === true
 }
 
+// What the program knows of its own send's broadcast ("extraInfo"): "unanswered" (no answer came,
+// so it is not known whether the network has it), "notSent" (the network never had it: nothing
+// was paid), or "" (sent, or not the program's send).
+function sendCourse(extraInfo) {
+    return !!extraInfo && typeof extraInfo.sendCourse === "string" ? extraInfo.sendCourse : ""
+}
+
+// The nonce of an earlier send of the account that the network does not have, which this waiting
+// send waits for (the next send takes it); -1 when it waits for none.
+function waitsForNonce(extraInfo) {
+    return !!extraInfo && typeof extraInfo.waitsForNonce === "number" ? extraInfo.waitsForNonce : -1
+}
+
 // Whether the text is a plain mail address: one "@" with something on both sides, no blanks, no
 // control characters and none of the characters that would start another part of a link.
 function isPlainMailAddress(address) {

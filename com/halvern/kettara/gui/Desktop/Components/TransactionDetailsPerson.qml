@@ -72,13 +72,19 @@ Item {
             root.statusToolTip = qsTr("Confirmed transaction")
             return "image://icons/cudekOK#" + String(root.selectedColor)
         }
+        var course = TransactionRules.sendCourse(root.query.extraInfo)
         if (root.failedTrans && !root.isOrangeBox) {
-            root.statusToolTip = TransactionRules.isReplaced(root.query.extraInfo)
+            root.statusToolTip = course === "notSent" ? qsTr("Not sent: the network does not have this transaction, so nothing was paid")
+                               : TransactionRules.isReplaced(root.query.extraInfo)
                     ? qsTr("Replaced by another transaction of the same nonce: nothing was paid") : qsTr("Rejected transaction")
             return "image://icons/cudekfailed#" + String(Colors.red)
         }
         if (root.pendingTrans && !root.isOrangeBox) {
-            root.statusToolTip = qsTr("Pending transaction")
+            var gap = TransactionRules.waitsForNonce(root.query.extraInfo)
+            root.statusToolTip = course === "unanswered"
+                    ? qsTr("Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells")
+                    : gap >= 0 ? qsTr("Waits for nonce %1 of this account, which the network does not have: the next send takes it").arg(gap)
+                               : qsTr("Pending transaction")
             return "image://icons/cudekpending#" + String(Colors.yellow)
         }
         root.statusToolTip = ""

@@ -750,6 +750,8 @@ Item {
                             // A replaced send in two lines: the type column is narrow.
                             text: TransactionRules.isReplaced(trxDelegateRoot.extraInfo)
                                   ? qsTr("REPLACED") + "<br>" + qsTr("NOT PAID")
+                                  : TransactionRules.sendCourse(trxDelegateRoot.extraInfo) === "unanswered" ? qsTr("SENT?") + "<br>" + qsTr("NOT KNOWN")
+                                  : TransactionRules.sendCourse(trxDelegateRoot.extraInfo) === "notSent" ? qsTr("NOT SENT") + "<br>" + qsTr("NOT PAID")
                                   : root.textByType(trxDelegateRoot.status, trxDelegateRoot.transactionDirection, trxDelegateRoot.transactionType, "",
                                                     root._shownExchange(trxDelegateRoot.exchangeInfo), trxDelegateRoot.isCardanoToken)
                         }

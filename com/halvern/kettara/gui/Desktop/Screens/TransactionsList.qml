@@ -246,9 +246,18 @@ Rectangle {
     // The words of a row's status glyph: pending, rejected, or replaced by another transaction of
     // its nonce, which paid nothing.
     function statusTip(record) {
-        if (record && record.status === KtInfo.TS_Rejected)
+        var course = record ? TransactionRules.sendCourse(record.extraInfo) : ""
+        if (record && record.status === KtInfo.TS_Rejected) {
+            if (course === "notSent")
+                return qsTr("Not sent: the network does not have this transaction, so nothing was paid")
             return TransactionRules.isReplaced(record.extraInfo) ? qsTr("Replaced by another transaction of the same nonce: nothing was paid")
                                                                  : qsTr("Transaction was rejected")
+        }
+        if (course === "unanswered")
+            return qsTr("Not known whether it was sent: its broadcast got no answer. The network is asked about it until it tells")
+        var gap = record ? TransactionRules.waitsForNonce(record.extraInfo) : -1
+        if (gap >= 0)
+            return qsTr("Waits for nonce %1 of this account, which the network does not have: the next send takes it").arg(gap)
         return qsTr("Transaction is pending")
     }
 
