@@ -5332,6 +5332,18 @@ Die Stilllegung wird am %2 wirksam</translation>
         <source>SPAM</source>
         <translation>SPAM</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>ERSETZT</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NICHT BEZAHLT</translation>
+    </message>
+    <message>
+        <source>Another transaction of its speed-up went into a block in its place: open it again from the list.</source>
+        <translation>Eine andere Transaktion seiner Beschleunigung kam an seiner Stelle in einen Block: Öffnen Sie sie erneut aus der Liste.</translation>
+    </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
@@ -6997,6 +7009,10 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     <message>
         <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
         <translation>Wartet auf die Nonce %1 dieses Kontos, die das Netzwerk nicht kennt: Die nächste Sendung übernimmt sie</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NICHT BEZAHLT</translation>
     </message>
 </context>
 <context>

@@ -5330,6 +5330,18 @@ Retirement will be effective on %2</translation>
         <source>SPAM</source>
         <translation>SPAM</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>REPLACED</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NOT PAID</translation>
+    </message>
+    <message>
+        <source>Another transaction of its speed-up went into a block in its place: open it again from the list.</source>
+        <translation>Another transaction of its speed-up went into a block in its place: open it again from the list.</translation>
+    </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
@@ -6993,6 +7005,10 @@ I would like to verify my identity for the transaction: %1</translation>
     <message>
         <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
         <translation>Waits for nonce %1 of this account, which the network does not have: the next send takes it</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NOT PAID</translation>
     </message>
 </context>
 <context>

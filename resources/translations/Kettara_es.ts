@@ -5331,6 +5331,18 @@ El retiro será efectivo el %2</translation>
         <source>SPAM</source>
         <translation>SPAM</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>REEMPLAZADA</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NO PAGADA</translation>
+    </message>
+    <message>
+        <source>Another transaction of its speed-up went into a block in its place: open it again from the list.</source>
+        <translation>Otra transacción de su aceleración entró en un bloque en su lugar: ábrala de nuevo desde la lista.</translation>
+    </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
@@ -6996,6 +7008,10 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     <message>
         <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
         <translation>Espera al nonce %1 de esta cuenta, que la red no tiene: el próximo envío lo ocupa</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NO PAGADA</translation>
     </message>
 </context>
 <context>

@@ -3141,7 +3141,7 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
     <message>
         <source>Your settings could not be read, so the program started with its default settings. The old settings file is kept, unchanged, as %1</source>
-        <translation>Vos paramètres n'ont pas pu être lus : le programme a démarré avec ses paramètres par défaut. L'ancien fichier de paramètres est conservé, inchangé, sous %1</translation>
+        <translation>Vos paramètres n&apos;ont pas pu être lus : le programme a démarré avec ses paramètres par défaut. L&apos;ancien fichier de paramètres est conservé, inchangé, sous %1</translation>
     </message>
 </context>
 <context>
@@ -5332,6 +5332,18 @@ Retrait effectif le %2</translation>
         <source>SPAM</source>
         <translation>SPAM</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>REMPLACÉE</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NON PAYÉE</translation>
+    </message>
+    <message>
+        <source>Another transaction of its speed-up went into a block in its place: open it again from the list.</source>
+        <translation>Une autre transaction de son accélération est entrée dans un bloc à sa place : rouvrez-la depuis la liste.</translation>
+    </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
@@ -6997,6 +7009,10 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     <message>
         <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
         <translation>Attend le nonce %1 de ce compte, que le réseau n’a pas : le prochain envoi le prend</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NON PAYÉE</translation>
     </message>
 </context>
 <context>

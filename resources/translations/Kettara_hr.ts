@@ -5331,6 +5331,18 @@ Povlačenje stupa na snagu %2</translation>
         <source>SPAM</source>
         <translation>SPAM</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>ZAMIJENJENA</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NIJE PLAĆENA</translation>
+    </message>
+    <message>
+        <source>Another transaction of its speed-up went into a block in its place: open it again from the list.</source>
+        <translation>Druga transakcija njezina ubrzanja ušla je u blok umjesto nje: otvorite je ponovno s popisa.</translation>
+    </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
@@ -6995,6 +7007,10 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
         <translation>Čeka nonce %1 ovog računa, koji mreža nema: sljedeće slanje ga preuzima</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NIJE PLAĆENA</translation>
     </message>
 </context>
 <context>

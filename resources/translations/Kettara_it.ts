@@ -5330,6 +5330,18 @@ Il ritiro sarà effettivo il %2</translation>
         <source>SPAM</source>
         <translation>SPAM</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>SOSTITUITA</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NON PAGATA</translation>
+    </message>
+    <message>
+        <source>Another transaction of its speed-up went into a block in its place: open it again from the list.</source>
+        <translation>Un'altra transazione della sua accelerazione è entrata in un blocco al suo posto: riaprila dall'elenco.</translation>
+    </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
@@ -6995,6 +7007,10 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     <message>
         <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
         <translation>Attende il nonce %1 di questo conto, che la rete non ha: il prossimo invio lo prende</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NON PAGATA</translation>
     </message>
 </context>
 <context>

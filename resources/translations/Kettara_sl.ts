@@ -5332,6 +5332,18 @@ Umik bo začel veljati %2</translation>
         <source>SPAM</source>
         <translation>NEŽELENO</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>ZAMENJANA</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NI PLAČANA</translation>
+    </message>
+    <message>
+        <source>Another transaction of its speed-up went into a block in its place: open it again from the list.</source>
+        <translation>Druga transakcija njene pospešitve je namesto nje prišla v blok: znova jo odprite s seznama.</translation>
+    </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
@@ -6997,6 +7009,10 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     <message>
         <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
         <translation>Čaka na nonce %1 tega računa, ki ga omrežje nima: naslednje pošiljanje ga prevzame</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>NI PLAČANA</translation>
     </message>
 </context>
 <context>

@@ -5329,6 +5329,18 @@ Retirement will be effective on %2</source>
         <source>SPAM</source>
         <translation>垃圾交易</translation>
     </message>
+    <message>
+        <source>REPLACED</source>
+        <translation>已被替换</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>未支付</translation>
+    </message>
+    <message>
+        <source>Another transaction of its speed-up went into a block in its place: open it again from the list.</source>
+        <translation>其加速中的另一笔交易代替它进入了区块：请从列表中重新打开。</translation>
+    </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
@@ -6991,6 +7003,10 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>Waits for nonce %1 of this account, which the network does not have: the next send takes it</source>
         <translation>正在等待此账户的 nonce %1，网络中没有它：下一次发送将使用它</translation>
+    </message>
+    <message>
+        <source>NOT PAID</source>
+        <translation>未支付</translation>
     </message>
 </context>
 <context>

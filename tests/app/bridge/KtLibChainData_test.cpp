@@ -502,17 +502,18 @@ private slots:
         QTest::addColumn<int>("walletType");
         QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("expected");
-        const QString ok = QStringLiteral("network 0 9000 ffffffff");
+        // A good answer (or one that is no failure of the network) names the network it came for.
+        auto ok = [](quint32 walletType) { return QStringLiteral("network 0 9000 ") + hex(walletType); };
         QTest::newRow("unspent refused") << "unspent" << 3 << 0x9789
                                          << QStringList{ "unspentTransactionsFilled", "network 2 9789 3",
                                                 "log 2 Unspent transactions failed for 3 : addr" };
-        QTest::newRow("history ok") << "history" << 0 << 0x9000 << QStringList{ "transactionsFilled", ok };
-        QTest::newRow("history not supported") << "history" << 0 << 0x6D00 << QStringList{ "transactionsFilled", ok };
+        QTest::newRow("history ok") << "history" << 0 << 0x9000 << QStringList{ "transactionsFilled", ok(0) };
+        QTest::newRow("history not supported") << "history" << 0 << 0x6D00 << QStringList{ "transactionsFilled", ok(0) };
         QTest::newRow("history failed") << "history" << 0x60000 << 0x6602
                                         << QStringList{ "transactionsFilled", "network 2 6602 60000",
                                                "log 2 Transactions history failed for 60000 : addr,second" };
         QTest::newRow("user network failure") << "history" << 0x1020007 << 0x9789
-                                              << QStringList{ "transactionsFilled", ok };
+                                              << QStringList{ "transactionsFilled", ok(0x1020007) };
         QTest::newRow("user network rate limit")
             << "history" << 0x1020007 << 0x91CA
             << QStringList{ "transactionsFilled", "network 2 91ca 1020007",
@@ -524,13 +525,13 @@ private slots:
                                             << QStringList{ "transactionDetailsFilled", "network 2 6602 0",
                                                    "log 2 Transaction details failed for 0 : id1" };
         QTest::newRow("details unknown id") << "details" << 0 << 0x6A88
-                                            << QStringList{ "transactionDetailsFilled", ok };
+                                            << QStringList{ "transactionDetailsFilled", ok(0) };
         QTest::newRow("spender refused") << "spender" << 0x1000000 << 0x9789
                                          << QStringList{ "network 2 9789 1000000",
                                                 "log 2 Spender balance failed for Ethereum : addr,second",
                                                 "spenderBalanceFinished" };
         QTest::newRow("spender ok") << "spender" << 0x1000000 << 0x9000
-                                    << QStringList{ ok, "spenderBalanceFinished" };
+                                    << QStringList{ ok(0x1000000), "spenderBalanceFinished" };
     }
 
     void endings()

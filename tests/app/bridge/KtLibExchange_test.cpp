@@ -361,7 +361,8 @@ private slots:
         QCOMPARE(first.offerId, QStringLiteral("offer-1000"));
         QCOMPARE(first.offerType, 1);
         QCOMPARE(first.sigType, 0);
-        QTRY_COMPARE(network.lines, QStringList({ kOk }));
+        // The good answer names the network of the currency offered.
+        QTRY_COMPARE(network.lines, QStringList({ "network 0 9000 " + hex(KtInfo::WT_bitCoin) }));
     }
 
     // The library writes a pair's currencies upper-cased: a currency asked about comes back as the
@@ -397,7 +398,7 @@ private slots:
         QTest::addColumn<int>("delivered");
         QTest::addColumn<QStringList>("ending");
         const QString btc = fullTypeString(kBtc), eth = fullTypeString(kEth);
-        QTest::newRow("rate limited") << 0x91CA << false << 2 << QStringList({ kOk });
+        QTest::newRow("rate limited") << 0x91CA << false << 2 << QStringList({ "network 0 9000 " + hex(KtInfo::WT_bitCoin) });
         QTest::newRow("bad reply") << 0x6602 << false << 0
                                    << QStringList({ "network 2 6602 " + hex(KtInfo::WT_bitCoin),
                                           "log 2 Exchange details failed with error 6602 for " + btc + " to " + eth });
@@ -518,7 +519,8 @@ private slots:
         QCOMPARE(entry.destType, int(KtInfo::WT_ethereum));
         QCOMPARE(entry.destMultiplier, uint256_t(1000000000000000000ull));
         QCOMPARE(entry.decoded, parts);
-        QTRY_COMPARE(network.lines, QStringList({ kOk }));
+        // The good answer names the network of the currency paid in.
+        QTRY_COMPARE(network.lines, QStringList({ "network 0 9000 " + hex(KtInfo::WT_bitCoin) }));
         lib->exchangeRecords().remove(0x1122334455667788ull);
     }
 
