@@ -42,6 +42,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -1231,20 +1232,26 @@ private slots:
             ktest::kEtherForm, receiver, QStringLiteral("1.5"), QStringLiteral("demo-token-send"));
         if (QTest::currentTestFailed())
             return;
-        // A question on the fee may come first (its Confirm at 633): confirmed.
+        // A question on the fee may come first (an alert-sized card whose Confirm lies about 640
+        // down, lower by a line for each line of its text): confirmed at its button.
         program.clickAt(program.x(895), program.y(ktest::kEtherForm.confirm));
         bool question = false;
+        QPoint confirm;
         QVERIFY(program.waitForScreen(
             QStringLiteral("demo-token-send-confirmed"),
             [&](const QImage& i) {
+                if (road.passwordPopup(i))
+                    return true;
                 const QList<ktest::BlueBand> bands = road.accentBands(i);
-                question = road.card(i).first >= 0 && !bands.isEmpty()
-                    && qAbs(bands.last().centre().y() - program.y(633)) < program.y(12);
-                return question || road.passwordPopup(i);
+                question = road.card(i).first >= 0 && road.cardHeight(i) < program.y(420) && !bands.isEmpty()
+                    && bands.last().centre().y() > program.y(600) && bands.last().centre().y() < program.y(700);
+                if (question)
+                    confirm = bands.last().centre();
+                return question;
             },
             20000, 300));
         if (question)
-            program.clickAt(program.x(895), program.y(633));
+            program.clickAt(confirm.x(), confirm.y());
         road.passwordUntilTheDeviceAsks(password_, QStringLiteral("demo-token-send"));
         if (QTest::currentTestFailed())
             return;
